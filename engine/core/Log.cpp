@@ -1,0 +1,87 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace engine {
+
+StaticEvent<LogLevel, const std::string&> Log::OnLine;
+
+namespace {
+struct LogState {
+    int errors = 0;
+    bool echo = false;
+    bool quiet = false;
+    std::ofstream file;
+};
+LogState& State() {
+    static LogState state;
+    static bool registered = (StaticReset::Register([] {
+                                  State().errors = 0;
+                                  State().file.close();
+                              }),
+                              true);
+    (void)registered;
+    return state;
+}
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+        default:
+            return "";
+    }
+}
+}  // namespace
+
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& state = State();
+    if (level == LogLevel::Error) ++state.errors;
+    const std::string line = std::string(Prefix(level)) + std::string(text);
+    if (state.file.is_open()) {
+        state.file << line << '\n';
+        state.file.flush();
+    }
+    if (!state.quiet) {
+        if (level != LogLevel::Info) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        } else if (state.echo) {
+            std::fprintf(stdout, "%s\n", line.c_str());
+        }
+    }
+    const std::string message(text);
+    OnLine.Invoke(level, message);
+}
+
+int Log::ErrorCount() {
+    return State().errors;
+}
+
+bool Log::OpenFile(const std::filesystem::path& path) {
+    LogState& state = State();
+    state.file.close();
+    if (path.empty()) return true;
+    state.file.open(path, std::ios::app);
+    return state.file.is_open();
+}
+
+void Log::SetEcho(bool echoInfo) {
+    State().echo = echoInfo;
+}
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
+
+}  // namespace engine

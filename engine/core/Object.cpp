@@ -1,0 +1,24 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/StaticReset.h"
+
+namespace engine {
+
+namespace {
+int NextInstanceId() {
+    static int next = 0;
+    static bool registered = (StaticReset::Register([] { next = 0; }), true);
+    (void)registered;
+    return ++next;
+}
+}  // namespace
+
+Object::Object() : instanceId_(NextInstanceId()), lifeline_(std::make_shared<Lifeline>()) {}
+
+Object::Object(const Object&) : Object() {}
+
+Object::~Object() {
+    lifeline_->alive = false;
+}
+
+}  // namespace engine
