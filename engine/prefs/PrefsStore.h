@@ -1,0 +1,65 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// One stored value; the alternative held is the type the key was written with.
+using PrefsValue = std::variant<int, float, std::string>;
+
+// The preferences kept in one SQLite database (a file, or memory when no file is used): one row per key,
+// every write committed on its own so nothing written is lost when the process dies.
+class PrefsStore {
+  public:
+    // Why a file did not open. A damaged file is worth moving aside; an unavailable one (busy, missing
+    // folder, no room) is left untouched because its content may be fine.
+    enum class Failure { None, Damaged, Unavailable };
+
+    PrefsStore() = default;
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // Opens (creating) the database file; on failure reason says what was wrong and the store stays closed.
+    Failure OpenFile(const std::filesystem::path& file, std::string& reason);
+    // Opens an empty store that lives in memory only.
+    bool OpenMemory(std::string& reason);
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+    // The database file; empty for a store in memory.
+    const std::filesystem::path& File() const { return file_; }
+
+    // Errors are logged with the key; the store stays usable.
+    void Write(const std::string& key, const PrefsValue& value);
+    // Empty when the key is missing or its row cannot be read.
+    std::optional<PrefsValue> Read(const std::string& key);
+    bool Has(const std::string& key);
+    void Delete(const std::string& key);
+    void DeleteAll();
+
+  private:
+    Failure Setup(std::string& reason);
+    Failure CheckIntegrity(std::string& reason);
+    Failure CheckSchema(std::string& reason);
+    Failure Configure(std::string& reason);
+    bool Prepare(sqlite3_stmt*& statement, const char* sql, std::string& reason);
+    // Runs a statement that returns no rows; a failure is logged as "could not <what>".
+    void Run(sqlite3_stmt* statement, const std::string& what);
+    void ReportError(const std::string& what, int code);
+    std::string Where() const;
+
+    sqlite3* db_ = nullptr;
+    std::filesystem::path file_;
+    sqlite3_stmt* write_ = nullptr;
+    sqlite3_stmt* read_ = nullptr;
+    sqlite3_stmt* has_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+};
+
+}  // namespace engine
