@@ -80,7 +80,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     Component* owner = nullptr;
     RoutineWait wait;
     bool running = false;
-    bool finished = false;           // ran to its end or was stopped
+    bool finished = false;               // ran to its end or was stopped
     std::weak_ptr<RoutineState> waiter;  // a routine that co_awaits this one; resumed the moment it ends
 };
 
