@@ -1,0 +1,131 @@
+#pragma once
+// Defines record codecs (engine/core/Record.h) with nlohmann-json. Include from .cpp files only:
+//
+//   // MyRecord.h
+//   struct MyRecord { int count = 3; std::vector<std::string> names; };
+//   ROOMRUN_DECLARE_RECORD(MyRecord);
+//   // MyRecord.cpp
+//   ROOMRUN_RECORD(MyRecord, count, names);
+//
+// Members are written in the order listed (list them in declaration order); missing members keep the
+// values of a default-constructed record; unknown members are ignored. Members may be numbers, bools,
+// enums (as their numbers), strings, std::vector, std::map with string keys, engine::DateTime (its binary
+// form) and other records whose codecs are declared, wherever those are defined.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Record.h"
+
+namespace engine::record_json {
+
+// Keeps members in insertion order, which is the order of the ROOMRUN_RECORD list.
+using Json = nlohmann::ordered_json;
+
+// A member that could not be read; Path() names it from the outer record inwards (empty at the top).
+class MemberError : public std::runtime_error {
+  public:
+    MemberError(std::string path, const std::string& what)
+        : std::runtime_error(what), path_(std::move(path)) {}
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// Invalid UTF-8 in strings is written as U+FFFD rather than failing the whole record.
+template <class BasicJson>
+std::string Dump(const BasicJson& json) {
+    return json.dump(-1, ' ', false, BasicJson::error_handler_t::replace);
+}
+
+template <class BasicJson, class V>
+void ReadMember(const BasicJson& json, const char* name, V& target) {
+    const auto found = json.find(name);
+    if (found == json.end()) return;
+    try {
+        found->get_to(target);
+    } catch (const MemberError& e) {
+        throw MemberError(e.Path().empty() ? std::string(name) : std::string(name) + "." + e.Path(),
+                          e.what());
+    } catch (const nlohmann::json::exception& e) {
+        throw MemberError(name, e.what());
+    }
+}
+
+template <class T, class ReadFields>
+bool Read(const std::string& text, T& out, std::string& error, ReadFields readFields) {
+    try {
+        const Json json = Json::parse(text);
+        if (!json.is_object()) {
+            error = std::string("expected a JSON object, found ") + json.type_name();
+            return false;
+        }
+        T value{};
+        readFields(json, value);
+        out = std::move(value);
+        return true;
+    } catch (const MemberError& e) {
+        error = e.Path().empty() ? std::string(e.what()) : "member \"" + e.Path() + "\": " + e.what();
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+    }
+    return false;
+}
+
+}  // namespace engine::record_json
+
+// Records met as members or elements go through their own codecs, wherever those are defined.
+template <engine::RecordType T>
+struct nlohmann::adl_serializer<T, void> {
+    template <class BasicJson>
+    static void to_json(BasicJson& json, const T& value) {
+        json = BasicJson::parse(engine::RecordCodec<T>::ToJson(value));
+    }
+    template <class BasicJson>
+    static void from_json(const BasicJson& json, T& value) {
+        std::string error;
+        if (!engine::RecordCodec<T>::FromJson(engine::record_json::Dump(json), value, error)) {
+            throw engine::record_json::MemberError("", error);
+        }
+    }
+};
+
+template <>
+struct nlohmann::adl_serializer<engine::DateTime> {
+    template <class BasicJson>
+    static void to_json(BasicJson& json, const engine::DateTime& value) {
+        json = value.ToBinary();
+    }
+    template <class BasicJson>
+    static void from_json(const BasicJson& json, engine::DateTime& value) {
+        const auto data = json.template get<int64_t>();
+        const auto read = engine::DateTime::TryFromBinary(data);
+        if (!read) {
+            throw engine::record_json::MemberError("", std::to_string(data) + " is not a binary date-time");
+        }
+        value = *read;
+    }
+};
+
+#define ROOMRUN_RECORD_WRITE_MEMBER(member) json[#member] = value.member;
+#define ROOMRUN_RECORD_READ_MEMBER(member) ::engine::record_json::ReadMember(json, #member, value.member);
+
+// Defines the codec declared with ROOMRUN_DECLARE_RECORD(Type). Use once, at global scope, in a .cpp.
+#define ROOMRUN_RECORD(Type, ...)                                                                      \
+    std::string engine::RecordCodec<Type>::ToJson(const Type& value) {                                 \
+        ::engine::record_json::Json json = ::engine::record_json::Json::object();                      \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ROOMRUN_RECORD_WRITE_MEMBER, __VA_ARGS__))            \
+        return ::engine::record_json::Dump(json);                                                      \
+    }                                                                                                  \
+    bool engine::RecordCodec<Type>::FromJson(const std::string& text, Type& out, std::string& error) { \
+        return ::engine::record_json::Read(                                                            \
+            text, out, error, [](const ::engine::record_json::Json& json, Type& value) {               \
+                NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ROOMRUN_RECORD_READ_MEMBER, __VA_ARGS__))     \
+            });                                                                                        \
+    }                                                                                                  \
+    static_assert(true, "ROOMRUN_RECORD takes a trailing semicolon")
