@@ -1,0 +1,73 @@
+#include "engine/resources/TypeInfo.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/resources/TypeRegistry.h"
+
+namespace engine {
+
+std::optional<long long> EnumInfo::ValueOf(std::string_view member) const {
+    for (const auto& [memberName, value] : members)
+        if (memberName == member) return value;
+    return std::nullopt;
+}
+
+std::string EnumInfo::MemberList() const {
+    std::string list;
+    for (const auto& member : members)
+        list += (list.empty() ? "" : ", ") + member.first;
+    return list;
+}
+
+const TypeInfo* TypeInfo::Base() const {
+    // Bases may register after their derived types, so the link is made on first use.
+    if (!base_ && toBase_) base_ = TypeRegistry::Find(baseType_);
+    return base_;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view name) const {
+    for (const FieldInfo& field : fields_)
+        if (field.name == name) return &field;
+    const TypeInfo* base = Base();
+    return base ? base->FindField(name) : nullptr;
+}
+
+void* TypeInfo::FieldAddress(const FieldInfo& field, void* instance) const {
+    for (const FieldInfo& own : fields_)
+        if (&own == &field) return field.address(instance);
+    const TypeInfo* base = Base();
+    assert(base && "the field belongs to another type");
+    return base->FieldAddress(field, toBase_(instance));
+}
+
+std::string TypeInfo::FieldList() const {
+    std::string list;
+    if (const TypeInfo* base = Base()) list = base->FieldList();
+    for (const FieldInfo& field : fields_)
+        list += (list.empty() ? "" : ", ") + field.name;
+    return list.empty() ? "none" : list;
+}
+
+std::unique_ptr<Component> TypeInfo::CreateComponent() const {
+    return ops_.createComponent ? ops_.createComponent() : nullptr;
+}
+
+std::shared_ptr<DataAsset> TypeInfo::CreateAsset() const {
+    return ops_.createAsset ? ops_.createAsset() : nullptr;
+}
+
+void TypeInfo::SetBase(std::type_index base, void* (*toBase)(void*)) {
+    baseType_ = base;
+    toBase_ = toBase;
+    base_ = nullptr;
+}
+
+void TypeInfo::AddField(FieldInfo field) {
+    assert(std::none_of(fields_.begin(), fields_.end(),
+                        [&](const FieldInfo& existing) { return existing.name == field.name; }) &&
+           "a field is registered twice");
+    fields_.push_back(std::move(field));
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "tests/engine/resources/ResourceTestTypes.h"
+
+#include "engine/resources/TypeRegistry.h"
+
+namespace resources_test {
+
+EventRecorder* Recorder::log = nullptr;
+
+void RegisterTestTypes() {
+    using engine::TypeRegistry;
+    TypeRegistry::Enum<TestSlot>("TestSlot", {{"Hat", TestSlot::Hat}, {"Glass", TestSlot::Glass}});
+    TypeRegistry::Struct<TestTuning>("TestTuning")
+        .Field("radius", &TestTuning::radius)
+        .Field("count", &TestTuning::count)
+        .Field("points", &TestTuning::points);
+    TypeRegistry::Asset<TestShopData>("TestShopData")
+        .Field("ID", &TestShopData::ID)
+        .Field("Price", &TestShopData::Price)
+        .Field("Manager", &TestShopData::Manager);
+    TypeRegistry::Asset<TestSkin>("TestSkin")
+        .Base<TestShopData>()
+        .Field("Slot", &TestSkin::Slot)
+        .Field("Tint", &TestSkin::Tint)
+        .Field("tuning", &TestSkin::tuning)
+        .Field("tags", &TestSkin::tags)
+        .Field("ModelPrefab", &TestSkin::ModelPrefab)
+        .Field("spinner", &TestSkin::spinner);
+    TypeRegistry::Asset<TestHat>("TestHat").Base<TestShopData>();
+    TypeRegistry::Asset<TestCatalogue>("TestCatalogue")
+        .Field("ID", &TestCatalogue::ID)
+        .Field("datas", &TestCatalogue::datas);
+    TypeRegistry::Component<Spinner>("Spinner")
+        .Field("speed", &Spinner::speed)
+        .Field("target", &Spinner::target)
+        .Field("partner", &Spinner::partner)
+        .Field("pointer", &Spinner::pointer)
+        .Field("chain", &Spinner::chain);
+    TypeRegistry::Component<Recorder>("Recorder")
+        .Field("label", &Recorder::label)
+        .Field("peer", &Recorder::peer)
+        .Field("scored", &Recorder::scored)
+        .Field("points", &Recorder::points);
+}
+
+}  // namespace resources_test

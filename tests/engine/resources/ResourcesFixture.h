@@ -1,0 +1,23 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
+#include "tests/engine/resources/ResourceTestTypes.h"
+#include "tests/support/EventRecorder.h"
+#include "tests/support/LogCapture.h"
+
+// A headless engine with the test types registered and the catalogue on the fixture content.
+class ResourcesFixture : public ::testing::Test {
+  protected:
+    ResourcesFixture() {
+        resources_test::RegisterTestTypes();
+        resources_test::Recorder::log = &events;
+        engine::Resources::SetRoot(std::string(ROOMRUN_TEST_DATA_DIR) + "/content/valid");
+    }
+    ~ResourcesFixture() override { resources_test::Recorder::log = nullptr; }
+
+    engine::Engine engine;
+    LogCapture log;
+    EventRecorder events;
+};
