@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/LoopType.h"
+#include "engine/tween/TweenId.h"
+#include "engine/tween/TweenPlugin.h"
+#include "engine/tween/UpdateMode.h"
+
+namespace engine {
+
+// One tween in the manager's pool. Handles name a slot by index and generation; the generation changes
+// whenever the slot is freed, so an old handle never reaches the slot's next tween.
+struct TweenSlot {
+    enum class Kind { Tweener, Sequence, Interval };
+    static constexpr uint32_t kNoParent = std::numeric_limits<uint32_t>::max();
+
+    // A tween or a callback placed on a sequence's timeline.
+    struct Item {
+        double start = 0;
+        uint32_t index = 0;
+        uint32_t generation = 0;
+        std::function<void()> callback;  // set for callbacks; index/generation for tweens
+        double end = 0;
+    };
+
+    // Read by every update: kept together at the front.
+    uint32_t generation = 1;
+    uint32_t parent = kNoParent;  // the sequence holding it
+    bool inUse = false;
+    bool killed = false;
+    bool playing = true;
+    bool begun = false;
+    bool completed = false;
+    bool autoKill = true;
+    bool speedBased = false;
+    bool relative = false;
+    Kind kind = Kind::Tweener;
+    UpdateMode mode = UpdateMode::Game;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = kDefaultEase;
+    int loops = 1;  // negative: for ever
+    int pass = 0;
+    double duration = 0;  // one pass, seconds; a speed in units per second until a speed-based tween begins
+    double delay = 0;
+    double delayElapsed = 0;
+    double elapsed = 0;    // after the delay, over all passes
+    double timeline = -1;  // sequences: timeline position of the current pass; -1 before it begins
+    std::unique_ptr<TweenPlugin> plugin;
+    std::shared_ptr<Lifeline> targetLife;
+    std::function<void()> onUpdate;
+    std::function<void()> onStepComplete;
+    std::function<void()> onComplete;
+    std::function<void(int)> onWaypointChange;
+    EaseCurve curve;
+
+    // Read at start, end and by group operations.
+    const Object* target = nullptr;
+    TweenId id;
+    std::function<void()> onStart;
+    std::function<void()> onKill;
+    std::vector<Item> items;
+    double lastItemStart = 0;
+
+    bool Infinite() const { return loops < 0; }
+    double Total() const {
+        return Infinite() ? std::numeric_limits<double>::infinity() : duration * static_cast<double>(loops);
+    }
+    bool TargetLost() const { return targetLife && !targetLife->alive; }
+    bool Alive() const { return inUse && !killed && !TargetLost(); }
+};
+
+}  // namespace engine
