@@ -6,17 +6,19 @@
 #include <cstdio>
 #include <string>
 
+#include "app/GameTypes.h"
+#include "engine/app/ModuleTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ContentValidator.h"
-#include "engine/resources/EngineTypes.h"
 #include "engine/resources/Resources.h"
 
 namespace {
 
-// The type registration of every layer whose types content names; a layer adds its function here.
+// The engine's modules, then the layers above it.
 constexpr void (*kRegistrations[])() = {
-    &engine::RegisterEngineTypes,
+    &engine::RegisterModuleTypes,
+    &RegisterGameTypes,
 };
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "app/GameTypes.h"
+
+#include "extension/ExtensionTypes.h"
+
+void RegisterGameTypes() {
+    VornExtension::RegisterExtensionTypes();
+}

@@ -1,0 +1,147 @@
+#include "engine/app/GameApp.h"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <cassert>
+#include <cmath>
+#include <optional>
+#include <system_error>
+
+#include "engine/app/InputScript.h"
+#include "engine/app/InputScriptPlayer.h"
+#include "engine/app/StateReport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/app/ModuleTypes.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+namespace {
+
+GameApp* current = nullptr;
+std::atomic<bool> stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "RequestStop is called from signal handlers");
+
+// The engine's own modules, in the order they depend on each other.
+void InstallModules(Engine& engine, const AppOptions& options) {
+    InputSystem::Install(engine);
+    TweenManager::Install(engine);
+    Resources::SetRoot(options.contentDir);
+    RegisterModuleTypes();
+    Resources::InstallSceneSource(engine.Scenes());
+}
+
+// Frames that cover at least `seconds` of real time at `fps` (capped far beyond any run).
+long long FramesFor(double seconds, int fps) {
+    const double frames = std::ceil(seconds * fps - 1e-6);
+    return frames < 1e15 ? static_cast<long long>(frames) : 1'000'000'000'000'000;
+}
+
+}  // namespace
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    assert(current != this && "a GameApp is destroyed while it runs");
+}
+
+GameApp* GameApp::Current() {
+    return current;
+}
+
+void GameApp::RequestStop() {
+    stopRequested = true;
+}
+
+void GameApp::AddStartupStep(StartupPhase phase, std::function<void()> step) {
+    steps_.emplace_back(phase, std::move(step));
+}
+
+void GameApp::RunSteps(StartupPhase phase) {
+    for (auto& [when, step] : steps_)
+        if (when == phase) step();
+}
+
+ExitCode GameApp::Run() {
+    assert(!current && "one GameApp runs at a time");
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    if (ec || !std::filesystem::is_directory(options_.dataDir, ec)) {
+        Log::Error(fmt::format("--data-dir: cannot create the data folder '{}': {}",
+                               options_.dataDir.string(), ec ? ec.message() : "a file is in the way"));
+        return ExitCode::BadCommandLine;
+    }
+    const std::filesystem::path logFile = options_.dataDir / "roomrun.log";
+    if (!Log::OpenFile(logFile))
+        Log::Warning(
+            fmt::format("Cannot open the log file '{}'; logging to the console only", logFile.string()));
+
+    Log::Info(fmt::format("roomrun starts: {}, {} fps, seed {}, content '{}'",
+                          options_.headless ? "headless" : "windowed", options_.fps, options_.seed,
+                          options_.contentDir.string()));
+    current = this;
+    stopRequested = false;
+    const ExitCode code = RunEngine();
+    current = nullptr;
+    // The engine's shutdown closed the log; this covers runs that ended before the engine started.
+    Log::OpenFile({});
+    return code;
+}
+
+ExitCode GameApp::RunEngine() {
+    std::optional<InputScriptPlayer> player;
+    if (!options_.inputScript.empty()) {
+        std::optional<InputScript> script = InputScript::Load(options_.inputScript, options_.fps);
+        if (!script) return ExitCode::BadInputScript;
+        player.emplace(std::move(*script));
+    }
+
+    EngineSettings settings;
+    settings.headless = true;
+    settings.fps = options_.fps;
+    settings.seed = options_.seed;
+    Engine engine(settings);
+    if (!options_.headless)
+        Log::Info("No window yet: it arrives with the presentation layer; running headless");
+    if (!options_.screenshot.empty())
+        Log::Warning(fmt::format("Screenshots need a window; '{}' is not taken in a headless run",
+                                 options_.screenshot.string()));
+    if (options_.autoplay) Log::Warning("autoplay not available");
+
+    PlayerPrefs::Open(options_.dataDir / "prefs.db");
+    InstallModules(engine, options_);
+    RunSteps(StartupPhase::BeforeFirstScene);
+    if (!engine.Scenes().LoadFirstScene("Main")) {
+        Log::Error(fmt::format("Cannot start: the first scene \"Main\" is missing or broken under '{}'",
+                               options_.contentDir.string()));
+        return ExitCode::Fatal;
+    }
+    RunSteps(StartupPhase::AfterFirstScene);
+
+    std::optional<long long> lastFrame = options_.frames;
+    if (options_.seconds) {
+        const long long frames = FramesFor(*options_.seconds, options_.fps);
+        lastFrame = lastFrame ? std::min(*lastFrame, frames) : frames;
+    }
+    for (;;) {
+        const long long frame = Time::FrameCount();
+        if ((lastFrame && frame >= *lastFrame) || engine.QuitRequested() || stopRequested) break;
+        if (player) {
+            player->RunDue(frame);
+            if (player->QuitRequested()) break;
+        }
+        engine.Tick();
+    }
+    Log::Info(fmt::format("roomrun stops after {} frames", Time::FrameCount()));
+
+    if (!options_.stateOut.empty() && !StateReport::Write(options_.stateOut)) return ExitCode::Fatal;
+    return ExitCode::Ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/app/InputScript.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::array kActions{"key",  "key_down", "key_up", "state", "quit",
+                              "move", "look",     "jump",   "hold",  "tap"};
+// Far beyond any run, and still exact as a double.
+constexpr double kLastFrame = 1e15;
+
+bool IsAction(const std::string& key) {
+    return std::find(kActions.begin(), kActions.end(), key) != kActions.end();
+}
+
+std::string ReadVector(const Json& value, Vector2& out) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+        return "takes two numbers, like [0, 1]";
+    const double x = value[0].get<double>(), y = value[1].get<double>();
+    if (!std::isfinite(x) || !std::isfinite(y)) return "takes two finite numbers";
+    out = Vector2(static_cast<float>(x), static_cast<float>(y));
+    return {};
+}
+
+std::string ReadText(const Json& value, std::string& out) {
+    if (!value.is_string() || value.get<std::string>().empty()) return "takes a non-empty string";
+    out = value.get<std::string>();
+    return {};
+}
+
+// Checks the action's value and stores it; returns what is wrong, or empty.
+std::string ReadAction(const Json& line, InputScriptAction& action) {
+    const Json& value = line.at(action.name);
+    const std::string& name = action.name;
+    if (name == "move" || name == "look") return ReadVector(value, action.vector);
+    if (name == "jump" || name == "quit") return value == Json(true) ? "" : "takes true";
+    if (name == "tap" || name == "state") return ReadText(value, action.text);
+    if (name == "hold") {
+        if (std::string error = ReadText(value, action.text); !error.empty()) return error;
+        const auto forFrames = line.find("for");
+        if (forFrames == line.end()) return "needs \"for\": the number of frames to hold";
+        if (!forFrames->is_number_integer() || forFrames->get<long long>() < 1 ||
+            forFrames->get<long long>() > 1'000'000'000)
+            return "takes \"for\": a whole number of frames, 1 or more";
+        action.forFrames = forFrames->get<int>();
+        return {};
+    }
+    // key, key_down, key_up
+    if (std::string error = ReadText(value, action.text); !error.empty()) return error;
+    const auto key = ParseKeyCode(action.text);
+    if (!key)
+        return fmt::format("names no key '{}' (keys are named like \"P\", \"1\", \"Space\", \"F5\")",
+                           action.text);
+    action.key = *key;
+    return {};
+}
+
+// Reads one line; returns what is wrong with it, or empty.
+std::string ReadLine(std::string_view text, int fps, InputScriptAction& action) {
+    const Json line = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (line.is_discarded()) return "not valid JSON";
+    if (!line.is_object()) return "must be one JSON object, like {\"frame\": 10, \"jump\": true}";
+
+    const bool hasFrame = line.contains("frame"), hasTime = line.contains("t");
+    if (hasFrame == hasTime)
+        return hasFrame ? "give \"frame\" or \"t\", not both" : "needs \"frame\" or \"t\"";
+    if (hasFrame) {
+        const Json& frame = line["frame"];
+        if (!frame.is_number_integer() || frame.get<long long>() < 0 || frame.get<double>() > kLastFrame)
+            return "\"frame\" takes a whole number, 0 or more";
+        action.frame = frame.get<long long>();
+    } else {
+        const Json& t = line["t"];
+        const double seconds = t.is_number() ? t.get<double>() : -1;
+        if (!std::isfinite(seconds) || seconds < 0 || seconds * fps > kLastFrame)
+            return "\"t\" takes a number of seconds, 0 or more";
+        // Frame n starts n frame durations after the start; the tolerance keeps 0.1 s at 60 fps at frame 6.
+        action.frame = std::max(0LL, static_cast<long long>(std::ceil(seconds * fps - 1e-6)));
+    }
+
+    std::string found;
+    for (const auto& [key, value] : line.items()) {
+        if (key == "frame" || key == "t") continue;
+        if (key == "for") {
+            if (!line.contains("hold")) return "\"for\" belongs to a \"hold\" action";
+            continue;
+        }
+        if (!IsAction(key))
+            return fmt::format(
+                "unknown action '{}' (actions: key, key_down, key_up, move, look, jump, hold, tap, "
+                "state, quit)",
+                key);
+        if (!found.empty())
+            return fmt::format("has two actions, '{}' and '{}'; give one per line", found, key);
+        found = key;
+    }
+    if (found.empty()) return "has no action";
+    action.name = found;
+    if (std::string error = ReadAction(line, action); !error.empty())
+        return fmt::format("'{}' {}", found, error);
+    return {};
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, int fps) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error(fmt::format("Input script '{}' cannot be read", file.string()));
+        return std::nullopt;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return Parse(text, file.string(), fps);
+}
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view fileName, int fps) {
+    InputScript script;
+    bool ok = true;
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+        InputScriptAction action;
+        action.line = lineNumber;
+        if (std::string error = ReadLine(line, fps, action); !error.empty()) {
+            Log::Error(fmt::format("Input script '{}' line {}: {}", fileName, lineNumber, error));
+            ok = false;
+            continue;
+        }
+        script.actions_.push_back(std::move(action));
+    }
+    if (!ok) return std::nullopt;
+    std::stable_sort(
+        script.actions_.begin(), script.actions_.end(),
+        [](const InputScriptAction& a, const InputScriptAction& b) { return a.frame < b.frame; });
+    return script;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/app/InputScriptActions.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cassert>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kGameActions{"move", "look", "jump", "hold", "tap"};
+
+struct Registry {
+    std::map<std::string, InputScriptActions::Handler, std::less<>> handlers;
+    std::set<std::string, std::less<>> warned;
+};
+
+Registry& State() {
+    static Registry registry;
+    static bool registered = (StaticReset::Register([] { registry = Registry{}; }), true);
+    (void)registered;
+    return registry;
+}
+
+}  // namespace
+
+bool InputScriptActions::IsGameAction(std::string_view action) {
+    for (std::string_view known : kGameActions)
+        if (known == action) return true;
+    return false;
+}
+
+void InputScriptActions::Register(std::string_view action, Handler handler) {
+    assert(IsGameAction(action) && "input scripts hand only move, look, jump, hold and tap to the game");
+    State().handlers[std::string(action)] = std::move(handler);
+}
+
+bool InputScriptActions::Dispatch(const InputScriptAction& action) {
+    Registry& registry = State();
+    const auto it = registry.handlers.find(action.name);
+    if (it == registry.handlers.end() || !it->second) {
+        if (registry.warned.insert(action.name).second)
+            Log::Warning(fmt::format("{} not available", action.name));
+        return false;
+    }
+    // Copied: a handler may register another one for its own action.
+    const Handler handler = it->second;
+    handler(action);
+    return true;
+}
+
+}  // namespace engine

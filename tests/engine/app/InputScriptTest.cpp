@@ -1,0 +1,130 @@
+#include "engine/app/InputScript.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "tests/support/LogCapture.h"
+
+using engine::InputScript;
+using engine::InputScriptAction;
+using engine::KeyCode;
+using engine::Vector2;
+
+namespace {
+
+class InputScriptTest : public ::testing::Test {
+  protected:
+    engine::Engine engine;
+    LogCapture log;
+};
+
+TEST_F(InputScriptTest, ReadsEveryActionWithItsValue) {
+    const std::string text =
+        "{\"frame\":10,\"move\":[0,1]}\n"
+        "{\"frame\":30,\"jump\":true}\n"
+        "\n"
+        "{\"frame\":31,\"hold\":\"Up\",\"for\":20}\r\n"
+        "{\"frame\":40,\"look\":[12,-3.5]}\n"
+        "{\"frame\":50,\"key\":\"P\"}\n"
+        "{\"key_down\":\"V\",\"frame\":51}\n"
+        "{\"frame\":52,\"key_up\":\"v\"}\n"
+        "{\"frame\":60,\"tap\":\"ReviveGUI/acceptButton\"}\n"
+        "{\"frame\":70,\"state\":\"out/s.json\"}\n"
+        "{\"frame\":900,\"quit\":true}";
+    const auto script = InputScript::Parse(text, "moves.jsonl", 60);
+    ASSERT_TRUE(script);
+    const auto& a = script->Actions();
+    ASSERT_EQ(a.size(), 10u);
+    EXPECT_EQ(a[0].name, "move");
+    EXPECT_EQ(a[0].vector, Vector2(0.f, 1.f));
+    EXPECT_EQ(a[1].name, "jump");
+    EXPECT_EQ(a[1].frame, 30);
+    EXPECT_EQ(a[2].name, "hold");
+    EXPECT_EQ(a[2].text, "Up");
+    EXPECT_EQ(a[2].forFrames, 20);
+    EXPECT_EQ(a[2].line, 4);
+    EXPECT_EQ(a[3].vector, Vector2(12.f, -3.5f));
+    EXPECT_EQ(a[4].key, KeyCode::P);
+    EXPECT_EQ(a[5].name, "key_down");
+    EXPECT_EQ(a[5].key, KeyCode::V);
+    EXPECT_EQ(a[6].key, KeyCode::V);
+    EXPECT_EQ(a[7].text, "ReviveGUI/acceptButton");
+    EXPECT_EQ(a[8].text, "out/s.json");
+    EXPECT_EQ(a[9].name, "quit");
+    EXPECT_EQ(a[9].frame, 900);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(InputScriptTest, SecondsBecomeTheFirstFrameStartingAtOrAfterThem) {
+    struct Case {
+        double t;
+        int fps;
+        long long frame;
+    };
+    for (const Case& c : std::vector<Case>{
+             {0, 60, 0}, {0.1, 60, 6}, {1, 60, 60}, {1.001, 60, 61}, {0.5, 30, 15}, {2.25, 1000, 2250}}) {
+        const auto script =
+            InputScript::Parse(fmt::format("{{\"t\":{},\"jump\":true}}", c.t), "t.jsonl", c.fps);
+        ASSERT_TRUE(script);
+        EXPECT_EQ(script->Actions()[0].frame, c.frame) << "t " << c.t << " at " << c.fps << " fps";
+    }
+}
+
+TEST_F(InputScriptTest, ActionsRunInFrameOrderKeepingTheFileOrderWithinAFrame) {
+    const auto script = InputScript::Parse(
+        "{\"frame\":20,\"key\":\"A\"}\n{\"frame\":5,\"key\":\"B\"}\n{\"frame\":20,\"key\":\"C\"}\n"
+        "{\"t\":0.05,\"key\":\"D\"}",
+        "order.jsonl", 60);
+    ASSERT_TRUE(script);
+    std::string keys;
+    for (const InputScriptAction& a : script->Actions())
+        keys += a.text;
+    EXPECT_EQ(keys, "DBAC");
+}
+
+TEST_F(InputScriptTest, EveryBadLineIsReportedWithItsFileAndLine) {
+    const std::vector<std::pair<std::string, std::string>> bad{
+        {"{\"frame\":1,\"jump\":true", "not valid JSON"},
+        {"[1,2]", "one JSON object"},
+        {"{\"jump\":true}", "needs \"frame\" or \"t\""},
+        {"{\"frame\":1,\"t\":1,\"jump\":true}", "not both"},
+        {"{\"frame\":-1,\"jump\":true}", "\"frame\""},
+        {"{\"frame\":1.5,\"jump\":true}", "\"frame\""},
+        {"{\"frame\":\"10\",\"jump\":true}", "\"frame\""},
+        {"{\"t\":-2,\"jump\":true}", "\"t\""},
+        {"{\"frame\":1}", "no action"},
+        {"{\"frame\":1,\"dance\":true}", "unknown action 'dance'"},
+        {"{\"frame\":1,\"jump\":true,\"quit\":true}", "two actions"},
+        {"{\"frame\":1,\"jump\":false}", "'jump' takes true"},
+        {"{\"frame\":1,\"move\":[1]}", "'move' takes two numbers"},
+        {"{\"frame\":1,\"look\":\"left\"}", "'look' takes two numbers"},
+        {"{\"frame\":1,\"hold\":\"Up\"}", "needs \"for\""},
+        {"{\"frame\":1,\"hold\":\"Up\",\"for\":0}", "\"for\""},
+        {"{\"frame\":1,\"jump\":true,\"for\":3}", "belongs to a \"hold\""},
+        {"{\"frame\":1,\"key\":\"Banana\"}", "names no key 'Banana'"},
+        {"{\"frame\":1,\"key_down\":5}", "'key_down' takes a non-empty string"},
+        {"{\"frame\":1,\"tap\":\"\"}", "'tap' takes a non-empty string"},
+        {"{\"frame\":1,\"state\":true}", "'state' takes a non-empty string"},
+    };
+    std::string text = "{\"frame\":0,\"jump\":true}\n";
+    for (const auto& [line, why] : bad)
+        text += line + "\n";
+    EXPECT_FALSE(InputScript::Parse(text, "bad.jsonl", 60));
+    ASSERT_EQ(log.Errors().size(), bad.size());
+    for (size_t i = 0; i < bad.size(); ++i) {
+        const std::string& error = log.Errors()[i];
+        EXPECT_NE(error.find(fmt::format("'bad.jsonl' line {}:", i + 2)), std::string::npos) << error;
+        EXPECT_NE(error.find(bad[i].second), std::string::npos) << error;
+    }
+}
+
+TEST_F(InputScriptTest, AnUnreadableFileIsAnError) {
+    EXPECT_FALSE(InputScript::Load("/nonexistent/moves.jsonl", 60));
+    EXPECT_TRUE(log.HasError("/nonexistent/moves.jsonl"));
+}
+
+}  // namespace
