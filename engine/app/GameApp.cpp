@@ -18,6 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/app/ModuleTypes.h"
 #include "engine/resources/Resources.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ static_assert(std::atomic<bool>::is_always_lock_free, "RequestStop is called fro
 void InstallModules(Engine& engine, const AppOptions& options) {
     InputSystem::Install(engine);
     TweenManager::Install(engine);
+    NavigationSystem::Install(engine);
     Resources::SetRoot(options.contentDir);
     RegisterModuleTypes();
     Resources::InstallSceneSource(engine.Scenes());

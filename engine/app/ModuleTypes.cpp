@@ -1,11 +1,13 @@
 #include "engine/app/ModuleTypes.h"
 
+#include "engine/nav/NavTypes.h"
 #include "engine/resources/EngineTypes.h"
 
 namespace engine {
 
 void RegisterModuleTypes() {
     RegisterEngineTypes();
+    RegisterNavTypes();
 }
 
 }  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/nav/NavigationSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavAgents.h"
+#include "engine/nav/NavMesh.h"
+
+namespace engine {
+
+namespace {
+// A second install would move every agent twice a frame.
+Static<bool> installed{false};
+}  // namespace
+
+void NavigationSystem::Install(Engine& engine) {
+    if (*installed) return;
+    installed = true;
+    SceneManager::OnSceneLoaded.Add([](Scene& scene) { NavMesh::Build(scene); });
+    engine.AddHook(
+        FramePhase::Tweens, [] { NavAgents::Step(Time::DeltaTime()); }, kAgentOrder);
+}
+
+}  // namespace engine
