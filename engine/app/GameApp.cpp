@@ -18,6 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/app/ModuleTypes.h"
 #include "engine/resources/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/tween/TweenManager.h"
 
@@ -34,6 +35,7 @@ void InstallModules(Engine& engine, const AppOptions& options) {
     InputSystem::Install(engine);
     TweenManager::Install(engine);
     NavigationSystem::Install(engine);
+    AudioSystem::Install(engine, !options.headless);
     Resources::SetRoot(options.contentDir);
     RegisterModuleTypes();
     Resources::InstallSceneSource(engine.Scenes());

@@ -1,5 +1,6 @@
 #include "engine/app/ModuleTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/resources/EngineTypes.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 void RegisterModuleTypes() {
     RegisterEngineTypes();
     RegisterNavTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// A volume the game sets by name ("SfxVolume"): the volume of one group, in dB.
+struct AudioMixerParameterSettings {
+    std::string name;
+    std::string group;
+};
+
+}  // namespace engine
