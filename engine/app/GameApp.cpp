@@ -8,18 +8,26 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/anim/FootGrounding.h"
 #include "engine/app/InputScript.h"
 #include "engine/app/InputScriptPlayer.h"
+#include "engine/app/ModuleTypes.h"
 #include "engine/app/StateReport.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "engine/app/ModuleTypes.h"
-#include "engine/resources/Resources.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlEventPump.h"
+#include "engine/render/Window.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -33,13 +41,34 @@ static_assert(std::atomic<bool>::is_always_lock_free, "RequestStop is called fro
 // The engine's own modules, in the order they depend on each other.
 void InstallModules(Engine& engine, const AppOptions& options) {
     InputSystem::Install(engine);
+    if (!options.headless) SdlEventPump::Install(engine);
+    PhysicsWorld::Install(engine);
+    FootGrounding::SetDefaultProbe([](const Vector3& origin, const Vector3& direction, float maxDistance,
+                                      int layerMask, GroundHit& ground) {
+        RaycastHit hit;
+        if (!Physics::Raycast(origin, direction, hit, maxDistance,
+                              LayerMask(static_cast<uint32_t>(layerMask)), QueryTriggerInteraction::Ignore))
+            return false;
+        ground.point = hit.point;
+        ground.normal = hit.normal;
+        return true;
+    });
+    RenderSystem::Install(engine);
     TweenManager::Install(engine);
     NavigationSystem::Install(engine);
     AudioSystem::Install(engine, !options.headless);
+    CameraBrain::Install(engine);
     Resources::SetRoot(options.contentDir);
     RegisterModuleTypes();
     Resources::InstallSceneSource(engine.Scenes());
 }
+
+struct WindowCloser {
+    bool open;
+    ~WindowCloser() {
+        if (open) Window::Destroy();
+    }
+};
 
 // Frames that cover at least `seconds` of real time at `fps` (capped far beyond any run).
 long long FramesFor(double seconds, int fps) {
@@ -106,14 +135,20 @@ ExitCode GameApp::RunEngine() {
         player.emplace(std::move(*script));
     }
 
+    const bool windowed = !options_.headless;
+    if (windowed && !Window::Create(WindowOptions{})) {
+        Log::Error("Cannot open the game window (see above); run with --headless where there is no display");
+        return ExitCode::Fatal;
+    }
+    // The window outlives the engine: it closes after the engine has shut down.
+    const WindowCloser windowCloser{windowed};
+
     EngineSettings settings;
-    settings.headless = true;
+    settings.headless = !windowed;
     settings.fps = options_.fps;
     settings.seed = options_.seed;
     Engine engine(settings);
-    if (!options_.headless)
-        Log::Info("No window yet: it arrives with the presentation layer; running headless");
-    if (!options_.screenshot.empty())
+    if (!options_.screenshot.empty() && !windowed)
         Log::Warning(fmt::format("Screenshots need a window; '{}' is not taken in a headless run",
                                  options_.screenshot.string()));
     if (options_.autoplay) Log::Warning("autoplay not available");
@@ -127,12 +162,15 @@ ExitCode GameApp::RunEngine() {
         return ExitCode::Fatal;
     }
     RunSteps(StartupPhase::AfterFirstScene);
+    if (windowed && !options_.screenshot.empty())
+        RenderSystem::RequestScreenshot(options_.screenshot, options_.screenshotFrame.value_or(0));
 
     std::optional<long long> lastFrame = options_.frames;
     if (options_.seconds) {
         const long long frames = FramesFor(*options_.seconds, options_.fps);
         lastFrame = lastFrame ? std::min(*lastFrame, frames) : frames;
     }
+    double realSeconds = 1.0 / Screen::RefreshRate();
     for (;;) {
         const long long frame = Time::FrameCount();
         if ((lastFrame && frame >= *lastFrame) || engine.QuitRequested() || stopRequested) break;
@@ -140,9 +178,18 @@ ExitCode GameApp::RunEngine() {
             player->RunDue(frame);
             if (player->QuitRequested()) break;
         }
-        engine.Tick();
+        if (!windowed) {
+            engine.Tick();
+        } else {
+            // A scripted run keeps the virtual clock so it plays out exactly as it does headless.
+            engine.Tick(player ? 1.0 / options_.fps : realSeconds);
+            realSeconds = Window::Swap();
+        }
     }
     Log::Info(fmt::format("roomrun stops after {} frames", Time::FrameCount()));
+    if (RenderSystem::ScreenshotPending())
+        Log::Warning(fmt::format("The screenshot '{}' was not taken: the run ended before frame {}",
+                                 options_.screenshot.string(), options_.screenshotFrame.value_or(0)));
 
     if (!options_.stateOut.empty() && !StateReport::Write(options_.stateOut)) return ExitCode::Fatal;
     return ExitCode::Ok;

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider final : public Collider {
+  public:
+    const char* TypeName() const override { return "BoxCollider"; }
+
+    Vector3 size{1.f};  // full size along the local axes, metres before scale
+
+    ColliderShape Shape() const override;
+};
+
+}  // namespace engine

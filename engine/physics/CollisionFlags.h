@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+// Which parts of a character controller's capsule touched something during a move.
+enum class CollisionFlags : uint8_t { None = 0, Sides = 1, Above = 2, Below = 4 };
+
+constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
+    return static_cast<CollisionFlags>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+}
+constexpr CollisionFlags operator&(CollisionFlags a, CollisionFlags b) {
+    return static_cast<CollisionFlags>(static_cast<uint8_t>(a) & static_cast<uint8_t>(b));
+}
+constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) {
+    return a = a | b;
+}
+constexpr bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
+    return (flags & flag) != CollisionFlags::None;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/render/Billboard.h"
+
+#include <algorithm>
+
+#include "engine/core/StaticReset.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+namespace {
+std::vector<Billboard*>& Enabled() {
+    static std::vector<Billboard*> list;
+    static const bool registered = (StaticReset::Register([] { list.clear(); }), true);
+    (void)registered;
+    return list;
+}
+}  // namespace
+
+void Billboard::FaceMainCamera() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Quaternion rotation = camera->transform().Rotation();
+    for (Billboard* billboard : Enabled())
+        billboard->transform().SetRotation(rotation);
+}
+
+void Billboard::OnEnable() {
+    Enabled().push_back(this);
+}
+
+void Billboard::OnDisable() {
+    std::erase(Enabled(), this);
+}
+
+}  // namespace engine

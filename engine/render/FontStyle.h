@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// The faces of the game's font (DejaVu Sans).
+enum class FontStyle { Regular, Bold };
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// Internal to the renderer: the GL side of a mesh.
+
+namespace engine {
+
+struct GpuMesh {
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    int indexCount = 0;
+    unsigned generation = 0;  // the GL context it belongs to (see RenderDevice::SetCurrent)
+    unsigned version = ~0u;   // the mesh version it holds
+    bool reported = false;    // a broken mesh is reported once, not every frame
+
+    ~GpuMesh();
+};
+
+}  // namespace engine

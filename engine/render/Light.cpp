@@ -1,0 +1,35 @@
+#include "engine/render/Light.h"
+
+#include <algorithm>
+
+#include "engine/core/StaticReset.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+namespace {
+std::vector<Light*>& Enabled() {
+    static std::vector<Light*> list;
+    static const bool registered = (StaticReset::Register([] { list.clear(); }), true);
+    (void)registered;
+    return list;
+}
+}  // namespace
+
+Vector3 Light::Direction() const {
+    return transform().Forward();
+}
+
+Light* Light::Main() {
+    return Enabled().empty() ? nullptr : Enabled().front();
+}
+
+void Light::OnEnable() {
+    Enabled().push_back(this);
+}
+
+void Light::OnDisable() {
+    std::erase(Enabled(), this);
+}
+
+}  // namespace engine

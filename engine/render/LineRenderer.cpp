@@ -1,0 +1,30 @@
+#include "engine/render/LineRenderer.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void LineRenderer::SetPositionCount(int count) {
+    positions.resize(static_cast<size_t>(std::max(0, count)), Vector3(0.f));
+}
+
+void LineRenderer::SetPosition(int index, const Vector3& position) {
+    assert(index >= 0 && index < PositionCount() &&
+           "SetPosition beyond PositionCount(); SetPositionCount first");
+    if (index >= 0 && index < PositionCount()) positions[static_cast<size_t>(index)] = position;
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+    assert(index >= 0 && index < PositionCount() && "GetPosition beyond PositionCount()");
+    return positions.at(static_cast<size_t>(index));
+}
+
+Vector3 LineRenderer::WorldPosition(int index) const {
+    const Vector3& p = positions.at(static_cast<size_t>(index));
+    return useWorldSpace ? p : transform().TransformPoint(p);
+}
+
+}  // namespace engine

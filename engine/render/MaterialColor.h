@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// A named colour property of a material beyond its main colour ("_HorizonColor" of a sky).
+struct MaterialColor {
+    std::string name;
+    Color value;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/render/MeshFilter.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Primitives.h"
+
+namespace engine {
+
+Mesh* MeshFilter::SharedMesh() const {
+    if (mesh) return mesh.get();
+    return Primitives::Get(primitive).get();
+}
+
+}  // namespace engine

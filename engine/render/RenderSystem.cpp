@@ -1,0 +1,91 @@
+#include "engine/render/RenderSystem.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/Time.h"
+#include "engine/render/Billboard.h"
+#include "engine/render/OverlayRenderer.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+namespace {
+struct SystemState {
+    const Engine* installedIn = nullptr;
+    std::unique_ptr<SceneRenderer> scene;
+    std::unique_ptr<OverlayRenderer> overlay;
+    std::filesystem::path screenshotFile;
+    long long screenshotFrame = -1;
+};
+
+SystemState& State() {
+    static SystemState state;
+    static const bool registered = (StaticReset::Register([] { state = SystemState{}; }), true);
+    (void)registered;
+    return state;
+}
+
+void DrawScene() {
+    RenderDevice* device = RenderDevice::Current();
+    if (!device) return;
+    State().scene->Draw(*device);
+}
+
+void DrawOverlay() {
+    RenderDevice* device = RenderDevice::Current();
+    if (!device) return;
+    SystemState& state = State();
+    state.overlay->Draw(*device, UiDrawList::Current());
+    if (state.screenshotFrame >= 0 && Time::FrameCount() == state.screenshotFrame) {
+        WriteScreenshot(*device, state.screenshotFile);
+        state.screenshotFrame = -1;
+    }
+}
+}  // namespace
+
+void RenderSystem::Install(Engine& engine) {
+    SystemState& state = State();
+    if (state.installedIn == &engine) return;
+    state.installedIn = &engine;
+    // Made now rather than on first use, so headless and windowed runs number their objects alike.
+    RenderSettings::Defaults();
+    engine.AddHook(
+        FramePhase::PlatformEvents, [] { UiDrawList::Current().Clear(); }, kClearOrder);
+    engine.AddHook(
+        FramePhase::Render, [] { Billboard::FaceMainCamera(); }, kPrepareOrder);
+    if (!Window::IsOpen()) return;
+    Window::SyncScreen();
+    Time::Internal().screenRefreshRate = Screen::RefreshRate();
+    state.scene = std::make_unique<SceneRenderer>();
+    state.overlay = std::make_unique<OverlayRenderer>();
+    engine.AddHook(FramePhase::Render, DrawScene, kSceneOrder);
+    engine.AddHook(FramePhase::Render, DrawOverlay, kOverlayOrder);
+}
+
+void RenderSystem::RequestScreenshot(const std::filesystem::path& file, long long frame) {
+    if (!Window::IsOpen()) {
+        Log::Warning(
+            fmt::format("Screenshots need a window; '{}' is not taken in a headless run", file.string()));
+        return;
+    }
+    SystemState& state = State();
+    state.screenshotFile = file;
+    state.screenshotFrame = frame;
+}
+
+bool RenderSystem::ScreenshotPending() {
+    return State().screenshotFrame >= 0;
+}
+
+}  // namespace engine

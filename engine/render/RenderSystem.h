@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+
+namespace engine {
+
+class Engine;
+
+// Hooks the renderer into the engine's frame. In every run: the UI draw list is emptied at the start of
+// the frame, and billboards turn to the camera in the Render phase (kPrepareOrder). With a window open
+// (Window::Create before Install): the scene is drawn at kSceneOrder (sky, opaque surfaces, then
+// transparent ones back to front) and the UI draw list over it at kOverlayOrder, followed by any
+// screenshot due. Window::Swap() then shows the frame.
+class RenderSystem {
+  public:
+    static constexpr int kClearOrder = -1000;  // PlatformEvents: the UI draw list is emptied
+    static constexpr int kPrepareOrder = -1000;
+    static constexpr int kSceneOrder = 0;
+    static constexpr int kOverlayOrder = 1000;
+
+    static void Install(Engine& engine);
+
+    // Writes a PNG of what frame `frame` (Time::FrameCount() during it, from 0) drew, after its UI.
+    // Windowed runs only; a headless run warns once that no picture is taken.
+    static void RequestScreenshot(const std::filesystem::path& file, long long frame);
+    // A screenshot is requested and its frame has not been drawn yet.
+    static bool ScreenshotPending();
+};
+
+}  // namespace engine

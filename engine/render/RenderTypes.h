@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+// Registers the renderer's authored components (Camera, MeshFilter, MeshRenderer, Light, RenderSettings,
+// ParticleSystem, LineRenderer, SpriteRenderer, TextMesh, Billboard), assets (Material, Mesh, Texture,
+// Sprite), their structs and enums with the TypeRegistry, and the ".png" loader with Resources. Call once
+// per engine, after RegisterEngineTypes() and before content loads, headless or not.
+void RegisterRenderTypes();
+
+}  // namespace engine

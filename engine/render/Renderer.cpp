@@ -1,0 +1,44 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/StaticReset.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+namespace {
+std::vector<Renderer*>& ActiveList() {
+    static std::vector<Renderer*> list;
+    static const bool registered = (StaticReset::Register([] { list.clear(); }), true);
+    (void)registered;
+    return list;
+}
+}  // namespace
+
+Material* Renderer::GetMaterial() {
+    if (!own_ || ownCopiedFrom_ != material.get()) {
+        own_ = material ? std::make_shared<Material>(*material) : std::make_shared<Material>();
+        ownCopiedFrom_ = material.get();
+    }
+    return own_.get();
+}
+
+const Material* Renderer::DrawnMaterial() const {
+    if (own_ && ownCopiedFrom_ == material.get()) return own_.get();
+    return material.get();
+}
+
+const std::vector<Renderer*>& Renderer::Active() {
+    return ActiveList();
+}
+
+void Renderer::OnEnable() {
+    ActiveList().push_back(this);
+}
+
+void Renderer::OnDisable() {
+    std::erase(ActiveList(), this);
+}
+
+}  // namespace engine

@@ -1,0 +1,354 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/GlApi.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/QuadBuilder.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TextTextureCache.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+const Color kWhite{1.f, 1.f, 1.f, 1.f};
+
+Color Lerp(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// Scrolling textures add to their offset for as long as they run: only its fraction matters to a repeating
+// texture, and keeping just that keeps the coordinates precise after hours of play.
+void SetUvTransform(int location, const Material& material) {
+    const bool repeats = !material.texture || material.texture->wrap == TextureWrap::Repeat;
+    const Vector2 offset =
+        repeats ? material.textureOffset - glm::floor(material.textureOffset) : material.textureOffset;
+    gl.Uniform4f(location, material.textureScale.x, material.textureScale.y, offset.x, offset.y);
+}
+
+void SetFog(int colorLocation, int fogLocation, const RenderSettings& settings) {
+    gl.Uniform3f(colorLocation, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+    gl.Uniform3f(fogLocation, settings.fogStartDistance, settings.fogEndDistance, settings.fog ? 1.f : 0.f);
+}
+}  // namespace
+
+void SceneRenderer::Draw(RenderDevice& device) {
+    const std::vector<Camera*>& enabled = Camera::AllCameras();
+    cameras_.assign(enabled.begin(), enabled.end());
+    // Insertion sort: stable (cameras of equal depth keep their order) and allocation-free.
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
+    gl.Viewport(0, 0, Screen::Width(), Screen::Height());
+    gl.Disable(GL_SCISSOR_TEST);
+    if (cameras_.empty()) {
+        gl.ClearColor(0.f, 0.f, 0.f, 1.f);
+        gl.DepthMask(GL_TRUE);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    for (Camera* camera : cameras_)
+        DrawCamera(device, *camera);
+}
+
+void SceneRenderer::DrawCamera(RenderDevice& device, const Camera& camera) {
+    const RenderSettings& settings = RenderSettings::Active();
+    const Matrix4 worldToCamera = camera.WorldToCameraMatrix();
+    const Matrix4 projection = camera.ProjectionMatrix();
+    const Transform& t = camera.transform();
+    const View view{projection * worldToCamera, t.Position(), t.Right(), t.Up(), t.Forward()};
+
+    Clear(device, camera, settings, projection * worldToCamera);
+    Collect(camera, view);
+
+    gl.Enable(GL_DEPTH_TEST);
+    gl.DepthFunc(GL_LEQUAL);
+    gl.DepthMask(GL_TRUE);
+    gl.Disable(GL_BLEND);
+    gl.Enable(GL_CULL_FACE);
+    gl.CullFace(GL_BACK);
+    gl.ActiveTexture(GL_TEXTURE0);
+    program_ = Program::None;
+    for (const Item& item : opaque_) {
+        UseLit(device, view, settings);
+        DrawMesh(device, static_cast<MeshRenderer&>(*item.renderer));
+    }
+
+    std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.renderer->GetInstanceID() < b.renderer->GetInstanceID();
+    });
+    gl.Enable(GL_BLEND);
+    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl.DepthMask(GL_FALSE);
+    for (const Item& item : transparent_) {
+        if (item.renderer->Kind() == RendererKind::Mesh) {
+            UseLit(device, view, settings);
+            DrawMesh(device, static_cast<MeshRenderer&>(*item.renderer));
+        } else {
+            UseUnlit(device, view, settings);
+            DrawUnlit(device, *item.renderer, view);
+        }
+    }
+    gl.DepthMask(GL_TRUE);
+    gl.Disable(GL_BLEND);
+}
+
+void SceneRenderer::Clear(RenderDevice& device, const Camera& camera, const RenderSettings& settings,
+                          const Matrix4& viewProjection) {
+    gl.DepthMask(GL_TRUE);
+    const Material* sky = settings.skybox.get();
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox:
+            if (sky) {
+                gl.Clear(GL_DEPTH_BUFFER_BIT);
+                gl.Disable(GL_DEPTH_TEST);
+                gl.Disable(GL_BLEND);
+                gl.Disable(GL_CULL_FACE);
+                gl.UseProgram(device.Sky().Name());
+                program_ = Program::None;
+                const RenderDevice::SkyUniforms& u = device.SkyLocations();
+                const Matrix4 inverse = glm::inverse(viewProjection);
+                gl.UniformMatrix4fv(u.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+                const Color top = sky->color;
+                const Color horizon =
+                    sky->HasColor(Material::kHorizonColor) ? sky->GetColor(Material::kHorizonColor) : top;
+                gl.Uniform4f(u.top, top.r, top.g, top.b, 1.f);
+                gl.Uniform4f(u.horizon, horizon.r, horizon.g, horizon.b, 1.f);
+                device.DrawFullScreenTriangle();
+                break;
+            }
+            [[fallthrough]];
+        case CameraClearFlags::SolidColor: {
+            const Color& bg = camera.backgroundColor;
+            gl.ClearColor(bg.r, bg.g, bg.b, 1.f);
+            gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::Depth:
+            gl.Clear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+}
+
+void SceneRenderer::Collect(const Camera& camera, const View& view) {
+    opaque_.clear();
+    transparent_.clear();
+    const auto mask = static_cast<unsigned>(camera.cullingMask);
+    for (Renderer* renderer : Renderer::Active()) {
+        if ((mask & (1u << renderer->gameObject().Layer())) == 0) continue;
+        const float depth = glm::dot(renderer->transform().Position() - view.position, view.forward);
+        if (renderer->Kind() == RendererKind::Mesh) {
+            const Material* material = renderer->DrawnMaterial();
+            (material && material->IsTransparent() ? transparent_ : opaque_).push_back({renderer, depth});
+        } else {
+            transparent_.push_back({renderer, depth});
+        }
+    }
+}
+
+void SceneRenderer::UseLit(RenderDevice& device, const View& view, const RenderSettings& settings) {
+    if (program_ == Program::Lit) return;
+    program_ = Program::Lit;
+    gl.UseProgram(device.Lit().Name());
+    const RenderDevice::LitUniforms& u = device.LitLocations();
+    gl.UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    gl.Uniform1i(u.texture, 0);
+    const Light* light = Light::Main();
+    const Vector3 direction = light ? light->Direction() : Vectors::Down;
+    const Color color = light ? light->color : Color(0.f, 0.f, 0.f, 1.f);
+    const float intensity = light ? light->intensity : 0.f;
+    gl.Uniform3f(u.lightDirection, direction.x, direction.y, direction.z);
+    gl.Uniform3f(u.lightColor, color.r * intensity, color.g * intensity, color.b * intensity);
+    gl.Uniform3f(u.ambient, settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
+    gl.Uniform3f(u.cameraPosition, view.position.x, view.position.y, view.position.z);
+    SetFog(u.fogColor, u.fog, settings);
+}
+
+void SceneRenderer::UseUnlit(RenderDevice& device, const View& view, const RenderSettings& settings) {
+    if (program_ == Program::Unlit) return;
+    program_ = Program::Unlit;
+    gl.UseProgram(device.Unlit().Name());
+    const RenderDevice::UnlitUniforms& u = device.UnlitLocations();
+    gl.UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    gl.Uniform1i(u.texture, 0);
+    gl.Uniform3f(u.cameraPosition, view.position.x, view.position.y, view.position.z);
+    SetFog(u.fogColor, u.fog, settings);
+}
+
+void SceneRenderer::DrawMesh(RenderDevice& device, MeshRenderer& renderer) {
+    const MeshFilter* filter = renderer.Filter();
+    const Mesh* mesh = filter ? filter->SharedMesh() : nullptr;
+    int indexCount = 0;
+    if (!mesh || !device.BindMesh(*mesh, indexCount)) return;
+    static const Material plain;
+    const Material& material = renderer.DrawnMaterial() ? *renderer.DrawnMaterial() : plain;
+    const RenderDevice::LitUniforms& u = device.LitLocations();
+    const Matrix4 model = renderer.transform().LocalToWorldMatrix();
+    const Matrix4 normalMatrix = glm::transpose(glm::inverse(model));
+    gl.UniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
+    gl.UniformMatrix4fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    gl.Uniform4f(u.color, material.color.r, material.color.g, material.color.b, material.color.a);
+    gl.Uniform3f(u.emission, material.emission.r, material.emission.g, material.emission.b);
+    SetUvTransform(u.uvTransform, material);
+    gl.BindTexture(GL_TEXTURE_2D, device.TextureName(material.texture.get()));
+    if (material.doubleSided) {
+        gl.Disable(GL_CULL_FACE);
+    } else {
+        gl.Enable(GL_CULL_FACE);
+    }
+    // A mirroring scale turns every triangle over.
+    gl.FrontFace(glm::determinant(model) < 0.f ? GL_CCW : GL_CW);
+    gl.DrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void SceneRenderer::DrawUnlit(RenderDevice& device, Renderer& renderer, const View& view) {
+    vertices_.clear();
+    texture_ = nullptr;
+    const Material* material = renderer.DrawnMaterial();
+    // Lines and particles take their material's texture and its tiling; sprites and text bring their own.
+    bool tiled = false;
+    bool built = false;
+    switch (renderer.Kind()) {
+        case RendererKind::Particles:
+            tiled = true;
+            built = BuildParticles(static_cast<const ParticleSystem&>(renderer), view);
+            texture_ = material && material->texture ? material->texture.get() : &device.ParticleDot();
+            break;
+        case RendererKind::Line:
+            tiled = true;
+            built = BuildLine(static_cast<const LineRenderer&>(renderer), view);
+            texture_ = material ? material->texture.get() : nullptr;
+            break;
+        case RendererKind::Sprite:
+            built = BuildSprite(static_cast<const SpriteRenderer&>(renderer));
+            break;
+        case RendererKind::Text:
+            built = BuildText(static_cast<const TextMesh&>(renderer), view);
+            break;
+        case RendererKind::Mesh:
+            break;
+    }
+    if (!built) return;
+    const RenderDevice::UnlitUniforms& u = device.UnlitLocations();
+    const Color tint = material ? material->color : kWhite;
+    gl.Uniform4f(u.color, tint.r, tint.g, tint.b, tint.a);
+    if (tiled && material) {
+        SetUvTransform(u.uvTransform, *material);
+    } else {
+        gl.Uniform4f(u.uvTransform, 1.f, 1.f, 0.f, 0.f);
+    }
+    gl.BindTexture(GL_TEXTURE_2D, device.TextureName(texture_));
+    gl.Disable(GL_CULL_FACE);
+    device.DrawDynamic(vertices_);
+}
+
+bool SceneRenderer::BuildParticles(const ParticleSystem& system, const View& view) {
+    if (system.ParticleCount() == 0) return false;
+    const bool local = system.simulationSpace == ParticleSpace::Local;
+    const Transform& t = system.transform();
+    const Vector2 uv[4] = {{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
+    for (const Particle& p : system.Particles()) {
+        const Vector3 center = local ? t.TransformPoint(p.position) : p.position;
+        const Vector3 r = view.right * (p.size * 0.5f), up = view.up * (p.size * 0.5f);
+        const Vector3 corners[4] = {center - r - up, center + r - up, center + r + up, center - r + up};
+        AppendQuad(vertices_, corners, uv, system.ColorAt(p));
+    }
+    return true;
+}
+
+bool SceneRenderer::BuildLine(const LineRenderer& line, const View& view) {
+    const int count = line.PositionCount();
+    if (count < 2) return false;
+    const int segments = line.loop ? count : count - 1;
+    for (int s = 0; s < segments; ++s) {
+        const Vector3 a = line.WorldPosition(s), b = line.WorldPosition((s + 1) % count);
+        const float ta = static_cast<float>(s) / (count - 1);
+        const float tb = (line.loop && s + 1 == count) ? 1.f : static_cast<float>(s + 1) / (count - 1);
+        const Vector3 along = b - a;
+        if (glm::dot(along, along) < 1e-12f) continue;
+        // The ribbon's width lies across the segment and across the line of sight.
+        Vector3 side = glm::cross(along, view.position - (a + b) * 0.5f);
+        side = glm::dot(side, side) < 1e-12f ? view.up : glm::normalize(side);
+        const float wa = (line.startWidth + (line.endWidth - line.startWidth) * ta) * 0.5f;
+        const float wb = (line.startWidth + (line.endWidth - line.startWidth) * tb) * 0.5f;
+        const Color ca = Lerp(line.startColor, line.endColor, ta),
+                    cb = Lerp(line.startColor, line.endColor, tb);
+        const Vector3 corners[4] = {a - side * wa, b - side * wb, b + side * wb, a + side * wa};
+        const Vector2 uv[4] = {{ta, 0.f}, {tb, 0.f}, {tb, 1.f}, {ta, 1.f}};
+        AppendQuad(vertices_, corners, uv, ca, cb, cb, ca);
+    }
+    return !vertices_.empty();
+}
+
+bool SceneRenderer::BuildSprite(const SpriteRenderer& renderer) {
+    if (!renderer.sprite) return false;
+    const Vector2 size = renderer.Size();
+    const Vector2 pivot = renderer.sprite->pivot;
+    const float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
+    const Transform& t = renderer.transform();
+    const Vector3 corners[4] = {t.TransformPoint({x0, y0, 0.f}), t.TransformPoint({x0 + size.x, y0, 0.f}),
+                                t.TransformPoint({x0 + size.x, y0 + size.y, 0.f}),
+                                t.TransformPoint({x0, y0 + size.y, 0.f})};
+    const float u0 = renderer.flipX ? 1.f : 0.f, u1 = 1.f - u0;
+    const float v0 = renderer.flipY ? 1.f : 0.f, v1 = 1.f - v0;
+    const Vector2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    AppendQuad(vertices_, corners, uv, renderer.color);
+    texture_ = renderer.sprite.get();
+    return true;
+}
+
+bool SceneRenderer::BuildText(const TextMesh& text, const View& view) {
+    if (text.text.empty()) return false;
+    const int pixels = std::max(text.fontSize, 1);
+    Vector2 pixelSize;
+    const Texture* texture = TextTextureCache::Get().Find(text.text, pixels, text.style, 0.f,
+                                                          HorizontalOf(text.anchor), pixelSize);
+    if (!texture) return false;
+    const float unitsPerPixel = text.characterSize / Fonts::LineHeight(pixels, text.style);
+    const float w = pixelSize.x * unitsPerPixel, h = pixelSize.y * unitsPerPixel;
+    const int horizontal = HorizontalOf(text.anchor), vertical = VerticalOf(text.anchor);
+    const float x0 = horizontal < 0 ? 0.f : horizontal > 0 ? -w : -w * 0.5f;
+    const float y0 = vertical > 0 ? -h : vertical < 0 ? 0.f : -h * 0.5f;
+    const Transform& t = text.transform();
+    Vector3 corners[4];
+    if (text.billboard) {
+        const Vector3 origin = t.Position(), scale = t.LossyScale();
+        const Vector3 right = view.right * scale.x, up = view.up * scale.y;
+        corners[0] = origin + right * x0 + up * y0;
+        corners[1] = origin + right * (x0 + w) + up * y0;
+        corners[2] = origin + right * (x0 + w) + up * (y0 + h);
+        corners[3] = origin + right * x0 + up * (y0 + h);
+    } else {
+        corners[0] = t.TransformPoint({x0, y0, 0.f});
+        corners[1] = t.TransformPoint({x0 + w, y0, 0.f});
+        corners[2] = t.TransformPoint({x0 + w, y0 + h, 0.f});
+        corners[3] = t.TransformPoint({x0, y0 + h, 0.f});
+    }
+    const Vector2 uv[4] = {{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
+    AppendQuad(vertices_, corners, uv, text.color);
+    texture_ = texture;
+    return true;
+}
+
+}  // namespace engine

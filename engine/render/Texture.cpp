@@ -1,0 +1,40 @@
+#include "engine/render/Texture.h"
+
+#include <cassert>
+
+#include "engine/core/StaticReset.h"
+#include "engine/render/GpuTexture.h"
+
+namespace engine {
+
+Texture::Texture() : gpu_(std::make_unique<GpuTexture>()) {}
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba) : Texture() {
+    SetPixels(width, height, std::move(rgba));
+}
+
+Texture::~Texture() = default;
+
+void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    assert(width >= 0 && height >= 0 && rgba.size() == static_cast<size_t>(width) * height * 4);
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(rgba);
+    ++version_;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    assert(x >= 0 && y >= 0 && x < width_ && y < height_);
+    const std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static std::shared_ptr<Texture> white;
+    static const bool registered = (StaticReset::Register([] { white.reset(); }), true);
+    (void)registered;
+    if (!white) white = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+    return white;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "tests/support/LogCapture.h"
+
+// A headless engine with the renderer's types and hooks installed, and an empty content folder of its own.
+class RenderFixture : public ::testing::Test {
+  protected:
+    RenderFixture() {
+        engine::RegisterRenderTypes();
+        engine::RenderSystem::Install(engine);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        contentRoot = std::filesystem::path(::testing::TempDir()) / "render_content" /
+                      (std::string(info->test_suite_name()) + "." + info->name());
+        std::filesystem::remove_all(contentRoot);
+        std::filesystem::create_directories(contentRoot);
+        engine::Resources::SetRoot(contentRoot);
+    }
+
+    // Writes a content file (path with its extension, relative to the content root).
+    void WriteContent(const std::string& path, const std::string& bytes) {
+        const std::filesystem::path file = contentRoot / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    engine::Engine engine;
+    LogCapture log;
+    std::filesystem::path contentRoot;
+};
