@@ -1,0 +1,22 @@
+#include "game/data/BaseData.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+bool BaseData::HasSameID(const BaseData& data) const {
+    return ID == data.ID;
+}
+
+bool BaseData::HasSameID(const std::string& compareID) const {
+    return ID == compareID;
+}
+
+void BaseData::ReportEmptyEntry(std::string_view field, std::size_t index) const {
+    const std::string file = (engine::Resources::Root() / (Path() + ".json")).generic_string();
+    engine::Log::Error(
+        fmt::format("{}: /{}/{}: the entry is empty and is left out; name an asset or remove "
+                    "the entry",
+                    file, field, index));
+}

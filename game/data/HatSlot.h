@@ -1,0 +1,4 @@
+#pragma once
+
+// Where on the character's head a hat's model is attached.
+enum class HatSlot { Hat = 0, Glass = 1 };

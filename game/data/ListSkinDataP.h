@@ -1,0 +1,6 @@
+#pragma once
+#include "game/data/ListBaseData.h"
+#include "game/data/SkinDataP.h"
+
+// A plain catalogue of skins.
+class ListSkinDataP : public ListBaseData<SkinDataP> {};

@@ -1,0 +1,28 @@
+#include "game/data/ShopDataP.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "game/data/ListShopDataP.h"
+
+ShopDataP::~ShopDataP() = default;
+
+void ShopDataP::Own() {
+    if (!OwnFeature()) return;
+    Use();
+}
+
+void ShopDataP::Use() {
+    if (!Manager) {
+        engine::Log::Error(
+            fmt::format("ShopDataP.Use: '{}' ({}) has no Manager, so it cannot be put in use; "
+                        "set Manager to the catalogue that holds it",
+                        ID, Path()));
+        return;
+    }
+    Manager->Use(*this);
+}
+
+bool ShopDataP::IsUsing() const {
+    return Manager && Manager->UsingID() == ID;
+}
