@@ -1,0 +1,62 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/resources/EngineTypes.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/Resources.h"
+#include "extension/audio/AudioItem.h"
+#include "extension/audio/AudioManager.h"
+#include "extension/audio/AudioTypes.h"
+#include "tests/support/LogCapture.h"
+
+// A headless engine with silent audio, the game's content and the audio manager's types.
+class AudioManagerWorld : public ::testing::Test {
+  protected:
+    AudioManagerWorld() {
+        engine::RegisterEngineTypes();
+        engine::RegisterAudioTypes();
+        VornExtension::Audio::RegisterAudioManagerTypes();
+        engine::AudioSystem::Install(engine, false);
+        engine::Resources::SetRoot(ROOMRUN_CONTENT_DIR);
+    }
+
+    // The game's manager prefab, copied into the scene and started by one frame.
+    VornExtension::Audio::AudioManager& StartManager() {
+        engine::GameObject* prefab = engine::Resources::LoadPrefab("Prefabs/Audio/AudioManager");
+        EXPECT_NE(prefab, nullptr);
+        auto* manager = engine::Instantiate(*prefab)->GetComponent<VornExtension::Audio::AudioManager>();
+        EXPECT_EQ(VornExtension::Audio::AudioManager::Ins(), manager);
+        engine.Tick();
+        return *manager;
+    }
+
+    // `seconds` of a constant level, mono at the mix rate.
+    static std::shared_ptr<engine::AudioClip> Tone(double seconds) {
+        const auto frames = static_cast<std::size_t>(seconds * engine::AudioClip::kMixRate + 0.5);
+        return engine::AudioClip::Create(std::vector<float>(frames, 0.5f), 1, engine::AudioClip::kMixRate);
+    }
+
+    // Frames covering `seconds` of real time at the headless 60 frames per second.
+    void RunSeconds(double seconds) { engine.RunFrames(std::llround(seconds * 60.0)); }
+
+    // Players of the manager handed out and not yet returned.
+    static int BusyCount(const VornExtension::Audio::AudioManager& manager) {
+        int busy = 0;
+        for (auto* item : manager.gameObject().GetComponentsInChildren<VornExtension::Audio::AudioItem>(true))
+            if (!item->IsFree()) ++busy;
+        return busy;
+    }
+
+    engine::Engine engine;
+    LogCapture log;
+};

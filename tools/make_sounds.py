@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Writes the game's small sound clips as 16-bit mono PCM WAV files.
+
+    tools/make_sounds.py [output-folder]    (default: content/Audio/Clips next to this script's folder)
+
+Every clip is synthesised from sine tones and a seeded noise source, so each run writes the same bytes.
+The clips are kept short and at a low rate so the whole set stays well under a megabyte.
+"""
+
+import math
+import random
+import struct
+import sys
+import wave
+from pathlib import Path
+
+RATE = 22050  # effects
+MUSIC_RATE = 11025  # the loop is the longest clip; a lower rate keeps it small
+PEAK = 0.8
+
+
+def note(semitones_from_a4):
+    return 440.0 * 2.0 ** (semitones_from_a4 / 12.0)
+
+
+def envelope(i, count, attack, release):
+    """Linear attack and release, in samples, so no clip starts or ends with a click."""
+    gain = 1.0
+    if attack > 0 and i < attack:
+        gain = i / attack
+    if release > 0 and i > count - release:
+        gain = min(gain, max(0.0, (count - i) / release))
+    return gain
+
+
+def tone(seconds, start_hz, end_hz=None, rate=RATE, attack=0.005, release=0.03, harmonics=(1.0,)):
+    """A sine sweep from start_hz to end_hz with a few harmonics."""
+    end_hz = start_hz if end_hz is None else end_hz
+    count = int(seconds * rate)
+    phase = 0.0
+    out = []
+    for i in range(count):
+        t = i / count
+        freq = start_hz + (end_hz - start_hz) * t
+        phase += 2.0 * math.pi * freq / rate
+        value = sum(weight * math.sin(phase * (n + 1)) for n, weight in enumerate(harmonics))
+        value /= sum(harmonics)
+        out.append(value * envelope(i, count, attack * rate, release * rate))
+    return out
+
+
+def sequence(parts):
+    out = []
+    for part in parts:
+        out.extend(part)
+    return out
+
+
+def mix(*tracks):
+    length = max(len(track) for track in tracks)
+    return [sum(track[i] for track in tracks if i < len(track)) / len(tracks) for i in range(length)]
+
+
+def click():
+    noise = random.Random(7)
+    count = int(0.03 * RATE)
+    return [(noise.uniform(-1, 1) * 0.5 + math.sin(2 * math.pi * 2000 * i / RATE) * 0.5) *
+            envelope(i, count, 0, count) for i in range(count)]
+
+
+def jump():
+    return tone(0.22, 300, 720, harmonics=(1.0, 0.3))
+
+
+def coin():
+    return sequence([tone(0.07, note(14), release=0.01, harmonics=(1.0, 0.2)),
+                     tone(0.2, note(19), release=0.15, harmonics=(1.0, 0.2))])
+
+
+def death():
+    return sequence([tone(0.25, note(-2), note(-4), harmonics=(1.0, 0.5, 0.25)),
+                     tone(0.25, note(-6), note(-8), harmonics=(1.0, 0.5, 0.25)),
+                     tone(0.45, note(-10), note(-17), release=0.3, harmonics=(1.0, 0.5, 0.25))])
+
+
+def checkpoint():
+    return mix(sequence([tone(0.12, note(3)), tone(0.12, note(7)), tone(0.4, note(10), release=0.3)]),
+               sequence([[0.0] * int(0.12 * RATE), tone(0.52, note(15), release=0.4)]))
+
+
+def music_loop():
+    """Two bars of a bass line under an arpeggio at 120 beats per minute (4 seconds); it loops without a
+    click because every note fades out on its own release."""
+    beat = 0.25
+    bass = sequence(tone(beat * 4, note(n - 24), rate=MUSIC_RATE, release=0.05, harmonics=(1.0, 0.4))
+                    for n in (0, 0, 5, 7))
+    arpeggio = sequence(tone(beat, note(n), rate=MUSIC_RATE, release=0.08, harmonics=(1.0, 0.15))
+                        for n in (12, 15, 19, 15, 12, 15, 19, 24, 17, 20, 24, 20, 19, 22, 26, 22))
+    return mix(bass, [s * 0.6 for s in arpeggio])
+
+
+def write(path, samples, rate):
+    top = max(1e-9, max(abs(s) for s in samples))
+    frames = b"".join(struct.pack("<h", int(round(s / top * PEAK * 32767))) for s in samples)
+    with wave.open(str(path), "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(frames)
+
+
+CLIPS = {
+    "Click": (click, RATE),
+    "Jump": (jump, RATE),
+    "Coin": (coin, RATE),
+    "Death": (death, RATE),
+    "Checkpoint": (checkpoint, RATE),
+    "MusicLoop": (music_loop, MUSIC_RATE),
+}
+
+
+def main():
+    default = Path(__file__).resolve().parent.parent / "content" / "Audio" / "Clips"
+    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else default
+    folder.mkdir(parents=True, exist_ok=True)
+    total = 0
+    for name, (make, rate) in CLIPS.items():
+        path = folder / (name + ".wav")
+        write(path, make(), rate)
+        total += path.stat().st_size
+        print(f"{path}: {path.stat().st_size} bytes")
+    print(f"{len(CLIPS)} clips, {total} bytes")
+
+
+if __name__ == "__main__":
+    main()
