@@ -10,6 +10,7 @@
 
 #include "engine/anim/FootGrounding.h"
 #include "engine/app/InputScript.h"
+#include "engine/app/InputScriptActions.h"
 #include "engine/app/InputScriptPlayer.h"
 #include "engine/app/ModuleTypes.h"
 #include "engine/app/StateReport.h"
@@ -29,6 +30,8 @@
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiQuery.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -58,6 +61,8 @@ void InstallModules(Engine& engine, const AppOptions& options) {
     NavigationSystem::Install(engine);
     AudioSystem::Install(engine, !options.headless);
     CameraBrain::Install(engine);
+    UiSystem::Install(engine);
+    InputScriptActions::Register("tap", [](const InputScriptAction& action) { UiQuery::Tap(action.text); });
     Resources::SetRoot(options.contentDir);
     RegisterModuleTypes();
     Resources::InstallSceneSource(engine.Scenes());

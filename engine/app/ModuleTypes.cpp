@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/EngineTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void RegisterModuleTypes() {
     RegisterRenderTypes();
     RegisterCameraTypes();
     RegisterAnimTypes();
+    RegisterUiTypes();
 }
 
 }  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::Press() {
+    if (IsResponsive()) onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
+
+void Button::OnPointerDown(PointerEventData& eventData) {
+    Selectable::OnPointerDown(eventData);
+    if (IsResponsive()) onPointerDown.Invoke(eventData);
+}
+
+void Button::OnPointerUp(PointerEventData& eventData) {
+    Selectable::OnPointerUp(eventData);
+    onPointerUp.Invoke(eventData);
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/ui/RectMask2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void RectMask2D::Awake() {
+    auto* rect = gameObject().GetComponent<RectTransform>();
+    if (!rect) rect = gameObject().AddComponent<RectTransform>();
+    rect->Attach(*this);
+}
+
+void RectMask2D::OnDestroy() {
+    if (auto* rect = gameObject().GetComponent<RectTransform>()) rect->Detach(*this);
+}
+
+}  // namespace engine
