@@ -11,6 +11,7 @@
 #include "engine/app/GameApp.h"
 #include "engine/core/Log.h"
 #include "extension/GameExtensions.h"
+#include "game/flow/FlowRuntime.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     // The layers above the engine: their content types before the first scene, the start-of-game set-up
     // once "Main" is built.
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RegisterGameTypes);
+    app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RegisterFlowRuntime);
     app.AddStartupStep(engine::GameApp::StartupPhase::AfterFirstScene, &VornExtension::GameExtensions::OnGameStart);
     return static_cast<int>(app.Run());
 }

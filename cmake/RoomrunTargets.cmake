@@ -39,5 +39,10 @@ function(roomrun_test_suite)
   target_compile_definitions(${T_NAME} PRIVATE ROOMRUN_CONTENT_DIR="${ROOMRUN_CONTENT_DIR}"
                                                ROOMRUN_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   roomrun_warnings(${T_NAME})
-  gtest_discover_tests(${T_NAME} PROPERTIES LABELS "${T_LABELS}" DISCOVERY_TIMEOUT 60)
+  # Labels are set from a script that runs after discovery: passing a list through
+  # gtest_discover_tests(PROPERTIES ...) would flatten "flow;scenario" into one label.
+  gtest_discover_tests(${T_NAME} TEST_LIST ${T_NAME}_TESTS DISCOVERY_TIMEOUT 60)
+  set(labels_script ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_labels.cmake)
+  file(WRITE ${labels_script} "set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES LABELS \"${T_LABELS}\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_script})
 endfunction()

@@ -1,0 +1,40 @@
+#include "game/flow/AppManagerP.h"
+
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "extension/audio/AudioManager.h"
+#include "game/flow/DataManagerP.h"
+#include "game/flow/GameplayManagerP.h"
+#include "game/flow/Services.h"
+#include "game/flow/WorldLoader.h"
+#include "game/player/PlayerP.h"
+
+void AppManagerP::Start() {
+    Services::OpenLoadingScreen(
+        *this, [] { return WorldLoader::Ins() && WorldLoader::Ins()->IsInitialized(); },
+        [self = engine::Ref<AppManagerP>(this)] {
+            if (self) self->OnLoadingClosed();
+        });
+}
+
+void AppManagerP::OnLoadingClosed() {
+    if (auto* audio = VornExtension::Audio::AudioManager::Reach("AppManagerP"))
+        audio->ChangeBGMusic(bgSound, false);
+    Services::OpenScreen("PlayGUIP");
+    Services::OpenScreen("CurrencyGUI");
+    if (GameplayManagerP* gameplay = GameplayManagerP::Ins()) {
+        if (PlayerP* player = gameplay->Player()) player->SetIsActivated(true);
+    }
+    CheckShowSelectView();
+}
+
+void AppManagerP::CheckShowSelectView() {
+    if (DataManagerP::IsSelectedView()) return;
+    Services::OpenScreen("SelectViewGUI");
+    DataManagerP::SetIsSelectedView(true);
+}
+
+void AppManagerP::OnRate(int star) {
+    Services::LogEvent("rate_app", {{"star", std::to_string(star)}});
+}

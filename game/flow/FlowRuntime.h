@@ -1,0 +1,5 @@
+#pragma once
+
+// Adds the game flow's part of the state file (world, room, player, coins, checkpointCount). Runs once per
+// engine before the first scene.
+void RegisterFlowRuntime();

@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/flow/EventParameter.h"
+
+namespace engine {
+class Component;
+}
+
+// The one place where the game flow calls into the screens, ads, analytics, boosters and haptics. While
+// such a subsystem is missing from the build, its call is skipped with "<Name> not available" logged once
+// per run and a debug line per call; a finish or close callback still runs, so the session goes on.
+class Services {
+  public:
+    // Sends an analytics event (FirebaseLogger).
+    static void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters = {});
+    // An interstitial at `location` under the ad limits (AdManager); `finish` runs when the ad flow is over.
+    static void ShowFull(const std::string& location, std::function<void()> finish);
+
+    // Opens or closes a screen by its class name (GUIController).
+    static void OpenScreen(const std::string& screen);
+    static void CloseScreen(const std::string& screen);
+    // Opens the loading screen ("LoadingGUI"), which closes once `ready` holds and then runs `onClose`.
+    // Without screens, `owner` waits for `ready` itself and runs `onClose`.
+    static void OpenLoadingScreen(engine::Component& owner, std::function<bool()> ready,
+                                  std::function<void()> onClose);
+    // Opens the flash screen ("FlashGUI"); `onClose` runs at the height of the flash (at once without
+    // screens).
+    static void OpenFlashScreen(std::function<void()> onClose);
+
+    // Grants the revive shield (BoosterManagerP with the gameplay manager's shield booster).
+    static void UseShieldBooster();
+    // A soft haptic pulse, when the player allows vibration (Vibrator).
+    static void SoftVibrate();
+
+    // Logs "<name> not available" the first time a caller finds the subsystem missing in this run.
+    static void ReportMissing(std::string_view name);
+};

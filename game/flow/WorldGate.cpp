@@ -1,0 +1,21 @@
+#include "game/flow/WorldGate.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/data/WorldDataP.h"
+#include "game/flow/Services.h"
+#include "game/flow/WorldLoader.h"
+
+void WorldGate::OnPlayerEnter(PlayerP& /*player*/) {
+    if (!worldData) {
+        engine::Log::Error(fmt::format("WorldGate '{}': no worldData is set; set the world it leads to",
+                                       gameObject().Path()));
+        return;
+    }
+    // The load starts at the height of the flash.
+    Services::OpenFlashScreen([world = worldData] {
+        if (WorldLoader* loader = WorldLoader::Ins()) loader->LoadWorld(world, nullptr);
+    });
+}
