@@ -1,13 +1,26 @@
 #include "extension/AutoSizeCamera.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
 namespace VornExtension {
 
-void AutoSizeCamera::Fit(float& orthographicSize, float& fieldOfView, const engine::Vector2& screenSize) {
-    defaultOrthoSize = orthographicSize;
-    defaultFieldOfView = fieldOfView;
-    const float ratio = CameraExtension::GetSizeRatioByScreen(matchType, defaultScreen, screenSize);
-    orthographicSize = defaultOrthoSize * ratio;
-    fieldOfView = defaultFieldOfView * ratio;
+void AutoSizeCamera::Awake() {
+    engine::Camera* camera = mainCamera.Get();
+    if (!camera) {
+        engine::Log::Error(
+            fmt::format("AutoSizeCamera on '{}': mainCamera is not set, so no camera is fitted to the screen "
+                        "(point mainCamera at the camera to fit)",
+                        gameObject().Name()));
+        return;
+    }
+    defaultOrthoSize = camera->orthographicSize;
+    defaultFieldOfView = camera->fieldOfView;
+    const float ratio = CameraExtension::GetSizeRatioByScreen(matchType, defaultScreen);
+    camera->orthographicSize = defaultOrthoSize * ratio;
+    camera->fieldOfView = defaultFieldOfView * ratio;
 }
 
 }  // namespace VornExtension

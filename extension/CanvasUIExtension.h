@@ -1,24 +1,34 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Math.h"
+
+namespace engine {
+class Camera;
+class Graphic;
+class Image;
+class RectTransform;
+class Sprite;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace VornExtension {
 
-// Layout math of UI rectangles.
+// Small edits of UI elements and sprites, and placing UI over points of the world.
 class CanvasUIExtension {
   public:
-    // The part of a UI rectangle its pivot math needs: local position, size and pivot (0..1 per axis).
-    struct Rect {
-        engine::Vector3 localPosition{0.f};
-        engine::Vector2 size{0.f};
-        engine::Vector2 pivot{0.5f, 0.5f};
-    };
-
+    // Shows `sprite` at its own size in pixels.
+    static void SetSprite(engine::Image& image, std::shared_ptr<engine::Sprite> sprite);
+    // Replaces only the colour's alpha.
+    static void SetAlpha(engine::Graphic& graphic, float alpha);
+    static void SetAlpha(engine::SpriteRenderer& renderer, float alpha);
     // Moves the pivot without moving the rectangle on screen; nothing for a missing rectangle.
-    static void SetPivot(Rect* rect, const engine::Vector2& pivot);
-    // A viewport point (0..1 from the bottom left) as an anchored position on a canvas of `canvasSize`,
-    // measured from the canvas centre.
-    static engine::Vector2 ConvertToCanvasAnchorPos(const engine::Vector3& viewportPoint,
-                                                    const engine::Vector2& canvasSize);
+    static void SetPivot(engine::RectTransform* rect, const engine::Vector2& pivot);
+    // The anchored position, measured from the centre of the canvas `canvasRect`, of the point the camera
+    // shows `worldPosition` at.
+    static engine::Vector2 ConvertToCanvasAnchorPos(const engine::Vector3& worldPosition,
+                                                    const engine::Camera& camera,
+                                                    const engine::RectTransform& canvasRect);
 };
 
 }  // namespace VornExtension

@@ -42,6 +42,7 @@ void RegisterExtensionTypes() {
         .Field("gizmosColor", &GizmosDrawR::gizmosColor)
         .Field("useWireSphere", &GizmosDrawR::useWireSphere);
     TypeRegistry::Component<AutoSizeCamera>("AutoSizeCamera")
+        .Field("mainCamera", &AutoSizeCamera::mainCamera)
         .Field("defaultScreen", &AutoSizeCamera::defaultScreen)
         .Field("matchType", &AutoSizeCamera::matchType)
         .Field("defaultOrthoSize", &AutoSizeCamera::defaultOrthoSize)

@@ -11,6 +11,9 @@ class GestureExtension {
     static engine::Touch GetTouchByFingerID(int id);
     // Screen position of the first finger as (x, y, 0); the zero vector when no finger is down.
     static engine::Vector3 TouchPosition();
+    // A finger down on a UI element (a raycast target) this frame, so a touch there is not also a move
+    // in the game.
+    static bool IsPointerOverUI();
 };
 
 }  // namespace VornExtension
