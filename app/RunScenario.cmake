@@ -1,10 +1,15 @@
 # Runs roomrun once and checks how it ended. Called by ctest as
 #   cmake -DROOMRUN=<exe> -DWORK=<folder> -DARGS=<arguments joined by |> [-DSCRIPT=<jsonl>] -DEXPECT_CODE=<n>
-#         [-DEXPECT_OUTPUT=<regex>] [-DSTATE=<file in WORK>] [-DEXPECT_FRAME=<n>] -P RunScenario.cmake
+#         [-DEXPECT_OUTPUT=<regex>] [-DSTATE=<file in WORK>] [-DEXPECT_FRAME=<n>]
+#         [-DEXPECT_FIELDS=<path=value|...>] [-DKEEP=ON] [-DREUSE=ON] -P RunScenario.cmake
+# EXPECT_FIELDS checks state-file fields by dotted path ("player.activated=ON", "room=w1_room_2"). KEEP leaves
+# WORK in place after the run and REUSE starts from what is there, so a second launch sees the first one's data.
 # An input script is copied into WORK with @STATE@ replaced by the state file's path, and passed with
 # --input-script. ARGS may name @WORK@ for the scenario's own folder.
 cmake_minimum_required(VERSION 3.25)
-file(REMOVE_RECURSE ${WORK})
+if(NOT REUSE)
+  file(REMOVE_RECURSE ${WORK})
+endif()
 file(MAKE_DIRECTORY ${WORK})
 string(REPLACE "|" ";" ARGS "${ARGS}")
 string(REPLACE "@WORK@" "${WORK}" ARGS "${ARGS}")
@@ -31,4 +36,19 @@ if(DEFINED EXPECT_FRAME)
     message(FATAL_ERROR "state file ${WORK}/${STATE} has frame ${frame}, expected ${EXPECT_FRAME}")
   endif()
 endif()
-file(REMOVE_RECURSE ${WORK})
+if(EXPECT_FIELDS)
+  file(READ ${WORK}/${STATE} state)
+  string(REPLACE "|" ";" fields "${EXPECT_FIELDS}")
+  foreach(field ${fields})
+    string(REGEX MATCH "^([^=]+)=(.*)$" matched "${field}")
+    string(REPLACE "." ";" path "${CMAKE_MATCH_1}")
+    set(expected "${CMAKE_MATCH_2}")
+    string(JSON actual ERROR_VARIABLE missing GET "${state}" ${path})
+    if(missing OR NOT "${actual}" STREQUAL "${expected}")
+      message(FATAL_ERROR "state field ${CMAKE_MATCH_1} is '${actual}', expected '${expected}'\n${state}")
+    endif()
+  endforeach()
+endif()
+if(NOT KEEP)
+  file(REMOVE_RECURSE ${WORK})
+endif()

@@ -27,7 +27,8 @@ class GameAppTest : public ::testing::Test {
         AppOptions options;
         options.headless = true;
         options.dataDir = folder / "data";
-        options.contentDir = ROOMRUN_CONTENT_DIR;
+        // A first scene of engine types only: the engine suite does not know the game.
+        options.contentDir = std::filesystem::path(ROOMRUN_TEST_DATA_DIR) / "app";
         options.stateOut = folder / "state.json";
         return options;
     }
