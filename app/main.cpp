@@ -9,9 +9,11 @@
 #include "app/GameTypes.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/GameApp.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "extension/GameExtensions.h"
 #include "game/flow/FlowRuntime.h"
+#include "sdk/SdkServices.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
     // once "Main" is built.
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RegisterGameTypes);
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RegisterFlowRuntime);
+    app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene,
+                       [&app] { sdk::SdkServices::Install(engine::Engine::Current(), app.Options()); });
     app.AddStartupStep(engine::GameApp::StartupPhase::AfterFirstScene, &VornExtension::GameExtensions::OnGameStart);
     return static_cast<int>(app.Run());
 }

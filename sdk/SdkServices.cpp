@@ -1,0 +1,50 @@
+#include "sdk/SdkServices.h"
+
+#include <cassert>
+
+#include "engine/app/AppOptions.h"
+#include "engine/core/Engine.h"
+#include "engine/core/StaticReset.h"
+#include "sdk/ads/AdNetwork.h"
+#include "sdk/analytics/AnalyticsService.h"
+#include "sdk/attribution/AttributionService.h"
+#include "sdk/haptics/Haptics.h"
+#include "sdk/remote_config/RemoteConfigService.h"
+#include "sdk/sheets/SheetsService.h"
+
+namespace sdk {
+
+namespace {
+
+SdkSettings& Current() {
+    static SdkSettings settings;
+    static bool registered = (engine::StaticReset::Register([] { settings = SdkSettings{}; }), true);
+    (void)registered;
+    return settings;
+}
+
+}  // namespace
+
+void SdkServices::Install(engine::Engine& engine, const engine::AppOptions& options) {
+    const std::string source = options.configFile.empty() ? "--config" : options.configFile.string();
+    Install(engine, SdkSettings::Parse(options.configText, source, options.configFile.parent_path()),
+            options.dataDir, !options.headless);
+}
+
+void SdkServices::Install([[maybe_unused]] engine::Engine& engine, const SdkSettings& settings,
+                          const std::filesystem::path& dataDir, bool windowed) {
+    assert(&engine == &engine::Engine::Current() && "the SDKs hook into the running engine");
+    Current() = settings;
+    AdNetwork::Configure(settings.ads);
+    AnalyticsService::Configure(settings.analytics, dataDir);
+    RemoteConfigService::Configure(settings.remoteConfig);
+    AttributionService::Configure(settings.attribution, dataDir);
+    SheetsService::Configure(settings.sheets);
+    Haptics::Configure(windowed);
+}
+
+const SdkSettings& SdkServices::Settings() {
+    return Current();
+}
+
+}  // namespace sdk

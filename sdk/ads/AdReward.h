@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+namespace sdk {
+
+struct AdReward {
+    std::string label = "reward";
+    int amount = 1;
+};
+
+}  // namespace sdk
