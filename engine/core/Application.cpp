@@ -23,6 +23,11 @@ bool IsWebAddress(const std::string& url) {
         if (c <= ' ' || c == 0x7f) return false;
     return true;
 }
+// The address without its query: queries may carry keys, which never reach the log.
+std::string Loggable(const std::string& url) {
+    const size_t query = url.find_first_of("?#");
+    return query == std::string::npos ? url : url.substr(0, query) + "?…";
+}
 }  // namespace
 
 const std::string& Application::ProductName() {
@@ -46,11 +51,11 @@ void Application::SetCanOpenURLs(bool canOpen) {
 
 bool Application::OpenURL(const std::string& url) {
     if (!IsWebAddress(url)) {
-        Log::Error("Refused to open '" + url + "': only http(s) addresses are opened");
+        Log::Error("Refused to open '" + Loggable(url) + "': only http(s) addresses are opened");
         return false;
     }
     if (!CanOpen()) {
-        Log::Info("Open URL: " + url);
+        Log::Info("Open URL: " + Loggable(url));
         return false;
     }
     // xdg-open gets the address as one argument: no shell sees it. The middle process exits at once so
@@ -64,7 +69,7 @@ bool Application::OpenURL(const std::string& url) {
         _exit(0);
     }
     if (child < 0) {
-        Log::Error("Could not open '" + url + "': fork failed");
+        Log::Error("Could not open '" + Loggable(url) + "': fork failed");
         return false;
     }
     int status = 0;
