@@ -4,10 +4,14 @@
 #include "extension/audio/AudioTypes.h"
 #include "game/FlowTypes.h"
 #include "game/GameTypes.h"
+#include "game/player/camera/CameraControlTypes.h"
+#include "game/player/input/InputTypes.h"
 
 void RegisterGameTypes() {
     VornExtension::RegisterExtensionTypes();
     VornExtension::Audio::RegisterAudioManagerTypes();
     RegisterGameDataTypes();
     RegisterGameFlowTypes();
+    RegisterPlayerInputTypes();
+    RegisterCameraControlTypes();
 }

@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include <cctype>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,10 +25,32 @@ bool IsWebAddress(const std::string& url) {
         if (c <= ' ' || c == 0x7f) return false;
     return true;
 }
-// The address without its query: queries may carry keys, which never reach the log.
+// The address as the log may show it: the values of query parameters that hold keys or tokens are masked.
 std::string Loggable(const std::string& url) {
-    const size_t query = url.find_first_of("?#");
-    return query == std::string::npos ? url : url.substr(0, query) + "?…";
+    const size_t query = url.find('?');
+    if (query == std::string::npos) return url;
+    std::string shown = url.substr(0, query + 1);
+    size_t start = query + 1;
+    while (start <= url.size()) {
+        size_t end = url.find_first_of("&#", start);
+        if (end == std::string::npos) end = url.size();
+        const std::string parameter = url.substr(start, end - start);
+        const size_t equals = parameter.find('=');
+        std::string name = parameter.substr(0, equals);
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const bool secret = name.find("key") != std::string::npos || name.find("token") != std::string::npos;
+        shown +=
+            (secret && equals != std::string::npos) ? parameter.substr(0, equals + 1) + "***" : parameter;
+        if (end == url.size()) break;
+        if (url[end] == '#') {
+            shown += url.substr(end);
+            break;
+        }
+        shown += '&';
+        start = end + 1;
+    }
+    return shown;
 }
 }  // namespace
 

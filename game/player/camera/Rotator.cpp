@@ -1,0 +1,84 @@
+#include "game/player/camera/Rotator.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/flow/DataManagerP.h"
+#include "game/player/camera/PlayerViewSwitch.h"
+#include "game/player/camera/VirtualCameraControllerP.h"
+
+namespace {
+
+float StepFraction(float rate) {
+    return std::clamp(rate * engine::Time::DeltaTime(), 0.f, 1.f);
+}
+
+}  // namespace
+
+void Rotator::Start() {
+    Refocus();
+    UpdateRotateStrength(DataManagerP::SensitiveSeting());
+    DataManagerP::OnChangeSensitive.Add(this, &Rotator::UpdateRotateStrength);
+}
+
+void Rotator::Update() {
+    if (!cft) return;
+    const engine::Vector3 position = cft->LocalPosition();
+    cft->SetLocalPosition(position + (cftTargetPos - position) * StepFraction(cftUpdateSpeed));
+}
+
+void Rotator::OnDestroy() {
+    DataManagerP::OnChangeSensitive.Remove(this, &Rotator::UpdateRotateStrength);
+}
+
+void Rotator::Refocus() {
+    if (VirtualCameraControllerP* cameras = VirtualCameraControllerP::Ins())
+        cameras->SetCameraFollow(cft.Get(), false);
+    targetAngle = {RefocusPitch, 0.f, 0.f};
+    transform().SetLocalEulerAngles(engine::Vector3{0.f});
+}
+
+void Rotator::UpdateRotation() {
+    engine::Transform& pivot = transform();
+    pivot.SetLocalRotation(
+        glm::slerp(pivot.LocalRotation(), engine::EulerToRotation(targetAngle), StepFraction(rotateSpeed)));
+}
+
+void Rotator::UpdateRotateStrength(float percent) {
+    rotateStrength = (baseRotateStrength - rotateStrengthRange) + percent * 2.f * rotateStrengthRange;
+}
+
+void Rotator::ToggleView(bool isThirdPerson) {
+    isTPS = isThirdPerson;
+    transform().SetLocalPosition(PlayerViewSwitch::ConfigOf(isThirdPerson).CFTLocalPosition);
+}
+
+void Rotator::SetAngleX(float angle) {
+    SetTargetAngleX(angle);
+    engine::Transform& pivot = transform();
+    engine::Vector3 euler = pivot.LocalEulerAngles();
+    euler.x = angle;
+    pivot.SetLocalEulerAngles(euler);
+}
+
+void Rotator::SetTargetAngleX(float angle) {
+    targetAngle.x = angle;
+}
+
+void Rotator::UpdateInput(const engine::Vector2& delta) {
+    targetAngle.x = std::clamp(targetAngle.x - delta.y * rotateStrength, minAngleX, MaxAngle());
+    targetAngle.y += delta.x * rotateStrength;
+}
+
+void Rotator::UpdateClimbState(bool isClimbLadder, bool isClimbing, bool isClimbingStep1) {
+    if (isTPS) return;
+    if (isClimbingStep1)
+        cftTargetPos = climbStep1CftPos;
+    else if (isClimbing)
+        cftTargetPos = climbCftPos;
+    else if (isClimbLadder)
+        cftTargetPos = climbLadderCftPos;
+    else
+        cftTargetPos = normalCftPos;
+}

@@ -1,0 +1,135 @@
+#include "game/player/input/ControlPositionJoyStick.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+
+engine::StaticEvent<engine::Vector2> ControlPositionJoyStick::OnChangeMoveInput;
+
+namespace {
+
+// Below this squared length the keys count as not held.
+constexpr float kKeysHeld = 0.1f;
+// Shorter key vectors read as zero.
+constexpr float kNormaliseEpsilon = 1e-5f;
+
+engine::Vector2 Normalised(engine::Vector2 v) {
+    const float length = glm::length(v);
+    return length > kNormaliseEpsilon ? v / length : engine::Vector2(0.f);
+}
+
+}  // namespace
+
+void ControlPositionJoyStick::Awake() {
+    if (engine::Joystick* authored = _mJoyStick.Get()) SetMainJoyStick(authored);
+}
+
+void ControlPositionJoyStick::SetMainJoyStick(engine::Joystick* joystick) {
+    if (engine::Joystick* previous = _mJoyStick.Get(); previous && previous != joystick) {
+        Unsubscribe(*previous);
+        if (activePointer) ReleaseJoystick();
+    }
+    _mJoyStick = joystick;
+    JoyStickRect = joystick ? joystick->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!joystick) return;
+    if (&joystick->gameObject() == &gameObject())
+        engine::Log::Error(
+            fmt::format("ControlPositionJoyStick on '{}': its joystick must sit on a child object, as "
+                        "hiding the joystick would hide the whole area",
+                        gameObject().Path()));
+    Unsubscribe(*joystick);
+    Subscribe(*joystick);
+    Init();
+    joystick->SetUp();
+    ShowJoystick(false);
+}
+
+void ControlPositionJoyStick::Subscribe(engine::Joystick& joystick) {
+    joystick.OnPointerUpCallBack.Add(this, &ControlPositionJoyStick::OnPointerUpCallback);
+    joystick.OnPointerDownCallBack.Add(this, &ControlPositionJoyStick::OnPointerDownCallback);
+    joystick.OnDragCallBack.Add(this, &ControlPositionJoyStick::OnDragCallback);
+}
+
+void ControlPositionJoyStick::Unsubscribe(engine::Joystick& joystick) {
+    joystick.OnPointerUpCallBack.Remove(this, &ControlPositionJoyStick::OnPointerUpCallback);
+    joystick.OnPointerDownCallBack.Remove(this, &ControlPositionJoyStick::OnPointerDownCallback);
+    joystick.OnDragCallBack.Remove(this, &ControlPositionJoyStick::OnDragCallback);
+}
+
+engine::Vector2 ControlPositionJoyStick::MoveInput() const {
+    const engine::Vector2 keys =
+        Normalised({engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical")});
+    if (glm::dot(keys, keys) >= kKeysHeld) return keys;
+    const engine::Joystick* joystick = _mJoyStick.Get();
+    return joystick ? joystick->Direction() : engine::Vector2(0.f);
+}
+
+void ControlPositionJoyStick::Update() {
+    OnChangeMoveInput.Invoke(MoveInput());
+}
+
+void ControlPositionJoyStick::OnPointerDown(engine::PointerEventData& eventData) {
+    engine::Joystick* joystick = _mJoyStick.Get();
+    if (!joystick || activePointer) return;
+    activePointer = eventData.pointerId;
+    if (engine::RectTransform* stick = JoyStickRect.Get()) {
+        if (engine::RectTransform* area = stick->ParentRect())
+            stick->SetAnchoredPosition(area->ScreenToLocalPoint(eventData.position) -
+                                       stick->AnchorReference());
+    }
+    ShowJoystick(true);
+    joystick->OnPointerDown(eventData);
+}
+
+void ControlPositionJoyStick::OnDrag(engine::PointerEventData& eventData) {
+    engine::Joystick* joystick = _mJoyStick.Get();
+    if (joystick && activePointer == eventData.pointerId) joystick->OnDrag(eventData);
+}
+
+void ControlPositionJoyStick::OnPointerUp(engine::PointerEventData& eventData) {
+    engine::Joystick* joystick = _mJoyStick.Get();
+    if (!joystick || activePointer != eventData.pointerId) return;
+    activePointer.reset();
+    joystick->OnPointerUp(eventData);
+    ShowJoystick(false);
+}
+
+void ControlPositionJoyStick::OnInitializePotentialDrag(engine::PointerEventData& eventData) {
+    if (engine::Joystick* joystick = _mJoyStick.Get()) joystick->OnInitializePotentialDrag(eventData);
+}
+
+void ControlPositionJoyStick::ShowJoystick(bool held) {
+    if (engine::Joystick* joystick = _mJoyStick.Get())
+        if (&joystick->gameObject() != &gameObject())
+            joystick->gameObject().SetActive(held || !disableWhenNotUse);
+}
+
+void ControlPositionJoyStick::ReleaseJoystick() {
+    activePointer.reset();
+    if (engine::Joystick* joystick = _mJoyStick.Get()) {
+        engine::PointerEventData released;
+        joystick->OnPointerUp(released);
+    }
+}
+
+void ControlPositionJoyStick::OnDisable() {
+    ReleaseJoystick();
+    ShowJoystick(false);
+}
+
+void ControlPositionJoyStick::OnDestroy() {
+    if (engine::Joystick* joystick = _mJoyStick.Get()) Unsubscribe(*joystick);
+}
+
+void ControlPositionJoyStick::OnApplicationFocus(bool) {
+    ReleaseJoystick();
+}
+
+void ControlPositionJoyStick::OnApplicationPause(bool) {
+    ReleaseJoystick();
+}
