@@ -6,12 +6,14 @@
 #include "game/GameTypes.h"
 #include "game/player/camera/CameraControlTypes.h"
 #include "game/player/input/InputTypes.h"
+#include "game/player/triggers/TriggerTypes.h"
 
 void RegisterGameTypes() {
     VornExtension::RegisterExtensionTypes();
     VornExtension::Audio::RegisterAudioManagerTypes();
     RegisterGameDataTypes();
     RegisterGameFlowTypes();
+    RegisterPlayerTriggerTypes();
     RegisterPlayerInputTypes();
     RegisterCameraControlTypes();
 }

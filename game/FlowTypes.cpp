@@ -23,6 +23,7 @@
 #include "game/flow/WorldLoader.h"
 #include "game/player/CharacterGraphicP.h"
 #include "game/player/PlayerP.h"
+#include "game/player/triggers/PlayerTriggerManager.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void RegisterWorldObjects() {
 void RegisterPlayer() {
     TypeRegistry::Component<PlayerP>("PlayerP")
         .Field("graphic", &PlayerP::graphic)
+        .Field("triggerManager", &PlayerP::triggerManager)
         .Field("shield", &PlayerP::shield);
     TypeRegistry::Component<CharacterGraphicP>("CharacterGraphicP")
         .Field("rotationSpeed", &CharacterGraphicP::rotationSpeed)

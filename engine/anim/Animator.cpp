@@ -16,20 +16,6 @@ namespace engine {
 
 namespace {
 
-const char* TypeWord(AnimatorParameterType type) {
-    switch (type) {
-        case AnimatorParameterType::Float:
-            return "Float";
-        case AnimatorParameterType::Int:
-            return "Int";
-        case AnimatorParameterType::Bool:
-            return "Bool";
-        case AnimatorParameterType::Trigger:
-            return "Trigger";
-    }
-    return "?";
-}
-
 // The passes k at which the point e + k lies in the span (k = 0, 1, 2 ...; only 0 when `repeats` is
 // false): the first of them and how many.
 struct Passes {
@@ -136,9 +122,10 @@ int Animator::CheckParameter(int index, std::string_view shown, AnimatorParamete
     const AnimatorParameterType type = bound_->Parameter(index).type;
     if (type == wanted || (wanted == AnimatorParameterType::Bool && type == AnimatorParameterType::Trigger))
         return index;
-    Warn(fmt::format("type {} {}", shown, TypeWord(wanted)),
+    Warn(fmt::format("type {} {}", shown, AnimatorParameterTypeName(wanted)),
          fmt::format("Animator on '{}': parameter \"{}\" of {} is of type {}, not {}; the call does nothing",
-                     gameObject().Path(), shown, bound_->DisplayName(), TypeWord(type), TypeWord(wanted)));
+                     gameObject().Path(), shown, bound_->DisplayName(), AnimatorParameterTypeName(type),
+                     AnimatorParameterTypeName(wanted)));
     return -1;
 }
 

@@ -12,20 +12,6 @@ namespace engine {
 
 namespace {
 
-const char* TypeWord(AnimatorParameterType type) {
-    switch (type) {
-        case AnimatorParameterType::Float:
-            return "Float";
-        case AnimatorParameterType::Int:
-            return "Int";
-        case AnimatorParameterType::Bool:
-            return "Bool";
-        case AnimatorParameterType::Trigger:
-            return "Trigger";
-    }
-    return "?";
-}
-
 bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
     switch (type) {
         case AnimatorParameterType::Float:
@@ -71,7 +57,7 @@ class Resolver {
                       fmt::format("this mode cannot test the {} parameter \"{}\"; the transition is left "
                                   "out. Bools take If or IfNot, triggers If, numbers Greater, Less, Equals "
                                   "or NotEqual",
-                                  TypeWord(type), condition.parameter));
+                                  AnimatorParameterTypeName(type), condition.parameter));
                 fine = false;
                 continue;
             }

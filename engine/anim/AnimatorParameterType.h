@@ -6,4 +6,7 @@ namespace engine {
 // fires (and consumes it) or ResetTrigger clears it.
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
+// The type's name as content writes it ("Float", "Int", "Bool", "Trigger").
+const char* AnimatorParameterTypeName(AnimatorParameterType type);
+
 }  // namespace engine

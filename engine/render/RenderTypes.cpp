@@ -37,16 +37,7 @@ void RegisterEnums() {
                                       {{"Cone", ParticleShape::Cone}, {"Sphere", ParticleShape::Sphere}});
     TypeRegistry::Enum<ParticleSpace>("ParticleSpace",
                                       {{"Local", ParticleSpace::Local}, {"World", ParticleSpace::World}});
-    TypeRegistry::Enum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
-                                                  {"UpperCenter", TextAnchor::UpperCenter},
-                                                  {"UpperRight", TextAnchor::UpperRight},
-                                                  {"MiddleLeft", TextAnchor::MiddleLeft},
-                                                  {"MiddleCenter", TextAnchor::MiddleCenter},
-                                                  {"MiddleRight", TextAnchor::MiddleRight},
-                                                  {"LowerLeft", TextAnchor::LowerLeft},
-                                                  {"LowerCenter", TextAnchor::LowerCenter},
-                                                  {"LowerRight", TextAnchor::LowerRight}});
-    TypeRegistry::Enum<FontStyle>("FontStyle", {{"Regular", FontStyle::Regular}, {"Bold", FontStyle::Bold}});
+    RegisterTextTypes();
     TypeRegistry::Enum<TextureFilter>(
         "TextureFilter", {{"Point", TextureFilter::Point}, {"Bilinear", TextureFilter::Bilinear}});
     TypeRegistry::Enum<TextureWrap>("TextureWrap",
@@ -156,6 +147,19 @@ void RegisterComponents() {
     TypeRegistry::Component<Billboard>("Billboard");
 }
 }  // namespace
+
+void RegisterTextTypes() {
+    TypeRegistry::Enum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                                                  {"UpperCenter", TextAnchor::UpperCenter},
+                                                  {"UpperRight", TextAnchor::UpperRight},
+                                                  {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                  {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                  {"MiddleRight", TextAnchor::MiddleRight},
+                                                  {"LowerLeft", TextAnchor::LowerLeft},
+                                                  {"LowerCenter", TextAnchor::LowerCenter},
+                                                  {"LowerRight", TextAnchor::LowerRight}});
+    TypeRegistry::Enum<FontStyle>("FontStyle", {{"Regular", FontStyle::Regular}, {"Bold", FontStyle::Bold}});
+}
 
 void RegisterRenderTypes() {
     RegisterEnums();

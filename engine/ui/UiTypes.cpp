@@ -3,6 +3,7 @@
 #include "engine/render/FontStyle.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextAnchor.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/TypeRegistry.h"
 #include "engine/ui/AxisOptions.h"
 #include "engine/ui/Button.h"
@@ -37,16 +38,7 @@ void RegisterUiTypes() {
     TypeRegistry::Enum<Image::FillMethod>("FillMethod", {{"Horizontal", Image::FillMethod::Horizontal},
                                                          {"Vertical", Image::FillMethod::Vertical},
                                                          {"Radial360", Image::FillMethod::Radial360}});
-    TypeRegistry::Enum<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
-                                                  {"UpperCenter", TextAnchor::UpperCenter},
-                                                  {"UpperRight", TextAnchor::UpperRight},
-                                                  {"MiddleLeft", TextAnchor::MiddleLeft},
-                                                  {"MiddleCenter", TextAnchor::MiddleCenter},
-                                                  {"MiddleRight", TextAnchor::MiddleRight},
-                                                  {"LowerLeft", TextAnchor::LowerLeft},
-                                                  {"LowerCenter", TextAnchor::LowerCenter},
-                                                  {"LowerRight", TextAnchor::LowerRight}});
-    TypeRegistry::Enum<FontStyle>("FontStyle", {{"Regular", FontStyle::Regular}, {"Bold", FontStyle::Bold}});
+    RegisterTextTypes();
     TypeRegistry::Enum<Text::WrapMode>(
         "HorizontalWrapMode", {{"Wrap", Text::WrapMode::Wrap}, {"Overflow", Text::WrapMode::Overflow}});
     TypeRegistry::Enum<Selectable::Transition>("Transition",

@@ -111,12 +111,12 @@ void GameplayManagerP::NextRoom() {
     if (!worlds) return;
     const int index = worlds->GetLastUnlockedStageIndex();
     const std::shared_ptr<RoomData> next = worlds->GetStage(index + 1);
+    // The event names the skipped room, read before the placement reaches the next checkpoint.
+    const CheckPointManager* rooms = RoomManager();
+    const EventParameter skipped = rooms ? rooms->CurrentRoomParameter() : EventParameter{"room_id", ""};
     if (PlayerP* p = Player()) p->Revive();
     Go(next);
-    // The current room is still the skipped one: skipping unlocks nothing.
-    const CheckPointManager* rooms = RoomManager();
-    Services::LogEvent("skip", {rooms ? rooms->CurrentRoomParameter() : EventParameter{"room_id", ""},
-                                DataManagerP::ViewParam()});
+    Services::LogEvent("skip", {skipped, DataManagerP::ViewParam()});
 }
 
 void GameplayManagerP::Replay() {

@@ -17,7 +17,7 @@
 #include "game/flow/GameplayManagerP.h"
 #include "game/flow/Services.h"
 #include "game/player/CharacterGraphicP.h"
-#include "game/player/IPlayerEnterTrigger.h"
+#include "game/player/triggers/PlayerTriggerManager.h"
 
 engine::StaticEvent<> PlayerP::OnRevive;
 
@@ -47,6 +47,8 @@ void SetCamerasDistance(float distance) {
 }  // namespace
 
 void PlayerP::Awake() {
+    if (!triggerManager)
+        triggerManager = engine::Ref<PlayerTriggerManager>(gameObject().GetComponent<PlayerTriggerManager>());
     controller =
         engine::Ref<engine::CharacterController>(gameObject().GetComponent<engine::CharacterController>());
     if (!controller)
@@ -70,10 +72,6 @@ void PlayerP::Start() {
 
 void PlayerP::OnDestroy() {
     DataManagerP::OnChangeView.Remove(this, &PlayerP::OnChangeView);
-}
-
-void PlayerP::OnTriggerEnter(engine::Collider& other) {
-    if (auto* trigger = other.gameObject().GetComponent<IPlayerEnterTrigger>()) trigger->OnPlayerEnter(*this);
 }
 
 void PlayerP::Die(bool canRevive) {
@@ -119,6 +117,8 @@ void PlayerP::SetPosition(const engine::Transform& point, bool refocus) {
 }
 
 void PlayerP::SetPosition(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    // Leaving and entering are replayed, so the volumes at both ends hear of the move at once.
+    if (triggerManager) triggerManager->CheckExitTrigger();
     charVelocity = engine::Vector3{0.f};
     // The arrival is no landing: a teleport in the middle of a fall lands softly.
     minVelY = 0.f;
@@ -129,4 +129,5 @@ void PlayerP::SetPosition(const engine::Vector3& position, const engine::Quatern
     body.SetLocalEulerAngles({0.f, body.LocalEulerAngles().y, 0.f});
     if (graphic) graphic->SetTargetRotation(body.Rotation());
     if (capsule) capsule->SetEnabled(true);
+    if (triggerManager) triggerManager->CheckEnterTrigger();
 }

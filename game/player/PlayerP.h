@@ -11,6 +11,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 class CharacterGraphicP;
+class PlayerTriggerManager;
 
 // The one player character: a capsule controller tagged "Player" with its visible graphic as a child.
 // This holds its life (death, revival), its placement and its view; movement comes later.
@@ -22,6 +23,8 @@ class PlayerP : public engine::Component {
     const char* TypeName() const override { return "PlayerP"; }
 
     engine::Ref<CharacterGraphicP> graphic;
+    // Tells level objects that the player entered, stays in or left their trigger volumes.
+    engine::Ref<PlayerTriggerManager> triggerManager;
     // Shown while the player is invincible.
     engine::Ref<engine::GameObject> shield;
 
@@ -56,8 +59,6 @@ class PlayerP : public engine::Component {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    // Hands the trigger volumes the player walks into to their IPlayerEnterTrigger.
-    void OnTriggerEnter(engine::Collider& other) override;
 
   private:
     void OnChangeView(bool isTps) { ToggleView(isTps); }

@@ -23,6 +23,7 @@
 #include "game/flow/GameplayManagerP.h"
 #include "game/flow/WorldLoader.h"
 #include "game/player/PlayerP.h"
+#include "game/player/triggers/TriggerTypes.h"
 #include "tests/support/LogCapture.h"
 
 // A headless engine with physics, input and every content type, on the flow fixtures: a first scene with the
@@ -37,6 +38,7 @@ class FlowFixture : public ::testing::Test {
         VornExtension::RegisterExtensionTypes();
         RegisterGameDataTypes();
         RegisterGameFlowTypes();
+        RegisterPlayerTriggerTypes();
         engine::Resources::InstallSceneSource(engine.Scenes());
     }
 

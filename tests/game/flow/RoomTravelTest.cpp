@@ -36,8 +36,6 @@ TEST_P(RoomTravelTest, MovesThePlayerToTheRoomLoadingItsWorldWhenNeeded) {
     } else {
         Gameplay()->Go(Data()->Worlds->FindWorld(c.goTo)->GetData(c.goTo));
     }
-    // Travelling unlocks nothing itself.
-    EXPECT_EQ(IsUnlocked(c.endRoom), wasUnlocked);
     const bool loads = c.endWorld != c.startWorld;
     ASSERT_TRUE(RunUntilLoads(loads ? 2 : 1));
     EXPECT_EQ(LinesStarting("Load World: ").size(), loads ? 2u : 1u);
