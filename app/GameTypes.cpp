@@ -1,5 +1,8 @@
 #include "app/GameTypes.h"
 
+#include "api/ads/AdsTypes.h"
+#include "api/log_event/LogEventTypes.h"
+
 #include "extension/ExtensionTypes.h"
 #include "extension/audio/AudioTypes.h"
 #include "game/FlowTypes.h"
@@ -16,4 +19,6 @@ void RegisterGameTypes() {
     RegisterPlayerTriggerTypes();
     RegisterPlayerInputTypes();
     RegisterCameraControlTypes();
+    RegisterAdsTypes();
+    API::LogEvent::RegisterLogEventTypes();
 }

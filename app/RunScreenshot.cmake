@@ -1,13 +1,14 @@
 # Runs roomrun in a window on a virtual display, takes a screenshot and checks the colour of one pixel.
 # Called by ctest as
-#   cmake -DXVFB_RUN=<xvfb-run> -DROOMRUN=<exe> -DPROBE=<png_probe> -DWORK=<folder> -DX=<x> -DY=<y>
+#   cmake -DXVFB_RUN=<xvfb-run> -DROOMRUN=<exe> -DPROBE=<png_probe> -DWORK=<folder> -DFRAMES=<n> -DAT=<frame>
+#         -DX=<x> -DY=<y>
 #         -DEXPECT_RGB="<r>;<g>;<b>" -DTOLERANCE=<n> -P RunScreenshot.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{SDL_AUDIODRIVER} dummy)
-execute_process(COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${ROOMRUN} --frames 120 --screenshot ${WORK}/shot.png
-                        --at 100 --data-dir ${WORK}/data
+execute_process(COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${ROOMRUN} --frames ${FRAMES} --screenshot ${WORK}/shot.png
+                        --at ${AT} --data-dir ${WORK}/data
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0 OR NOT EXISTS ${WORK}/shot.png)
   message(FATAL_ERROR "roomrun did not take its screenshot (exit ${code})\n${out}\n${err}")

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameTypes.h"
+#include "app/ServiceRouting.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/GameApp.h"
 #include "engine/core/Engine.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RegisterFlowRuntime);
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene,
                        [&app] { sdk::SdkServices::Install(engine::Engine::Current(), app.Options()); });
+    app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RouteGameServices);
     app.AddStartupStep(engine::GameApp::StartupPhase::AfterFirstScene, &VornExtension::GameExtensions::OnGameStart);
     return static_cast<int>(app.Run());
 }

@@ -37,7 +37,20 @@ void Services::ReportMissing(std::string_view name) {
     engine::Log::Warning(fmt::format("{} not available", name));
 }
 
+namespace {
+engine::Static<Services::EventSink> eventSink;
+engine::Static<Services::ShowFullHandler> showFullHandler;
+}  // namespace
+
+void Services::SetEventSink(EventSink sink) { eventSink = std::move(sink); }
+
+void Services::SetShowFullHandler(ShowFullHandler handler) { showFullHandler = std::move(handler); }
+
 void Services::LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) {
+    if (*eventSink) {
+        (*eventSink)(name, parameters);
+        return;
+    }
     std::string text = "Log event: " + name;
     for (size_t i = 0; i < parameters.size(); ++i)
         text += fmt::format("{}{}={}", i == 0 ? " (" : ", ", parameters[i].name, parameters[i].value);
@@ -46,6 +59,10 @@ void Services::LogEvent(const std::string& name, const std::vector<EventParamete
 }
 
 void Services::ShowFull(const std::string& location, std::function<void()> finish) {
+    if (*showFullHandler) {
+        (*showFullHandler)(location, std::move(finish));
+        return;
+    }
     Skipped("ShowFull " + location, "AdManager");
     if (finish) finish();
 }

@@ -17,6 +17,11 @@ class Services {
   public:
     // Sends an analytics event (FirebaseLogger).
     static void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters = {});
+    // The services layer sits above the game: the executable hands in where events and interstitials go.
+    using EventSink = std::function<void(const std::string&, const std::vector<EventParameter>&)>;
+    using ShowFullHandler = std::function<void(const std::string&, std::function<void()>)>;
+    static void SetEventSink(EventSink sink);
+    static void SetShowFullHandler(ShowFullHandler handler);
     // An interstitial at `location` under the ad limits (AdManager); `finish` runs when the ad flow is over.
     static void ShowFull(const std::string& location, std::function<void()> finish);
 

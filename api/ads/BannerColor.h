@@ -1,0 +1,8 @@
+#pragma once
+
+namespace API::Ads {
+
+// The banner's background.
+enum class BannerColor { Black = 0, NoColor = 1 };
+
+}  // namespace API::Ads

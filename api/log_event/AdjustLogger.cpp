@@ -1,0 +1,32 @@
+#include "api/log_event/AdjustLogger.h"
+
+#include "api/ads/AdManager.h"
+#include "extension/VornLogger.h"
+#include "sdk/SdkServices.h"
+#include "sdk/attribution/AttributionService.h"
+
+namespace API::LogEvent {
+
+void AdjustLogger::Start() {
+    Ads::AdManager::OnApplovinAdsRevenuePaid.Add(this, &AdjustLogger::OnApplovinAdsRevenuePaid);
+    Ads::AdManager::OnInitilized.Add(this, &AdjustLogger::OnAdInitialized);
+}
+
+void AdjustLogger::OnDestroy() {
+    Ads::AdManager::OnApplovinAdsRevenuePaid.Remove(this, &AdjustLogger::OnApplovinAdsRevenuePaid);
+    Ads::AdManager::OnInitilized.Remove(this, &AdjustLogger::OnAdInitialized);
+}
+
+void AdjustLogger::OnAdInitialized() {
+    const sdk::AttributionSettings& settings = sdk::SdkServices::Settings().attribution;
+    VornExtension::VornLogger::Log("[AdjustLogger] Attribution starts (" + settings.environment + ")",
+                                   VornExtension::VornLogger::Green);
+    sdk::AttributionService::Start(settings.appToken, settings.environment);
+}
+
+void AdjustLogger::OnApplovinAdsRevenuePaid(const sdk::AdInfo& adInfo) {
+    sdk::AttributionService::TrackAdRevenue({"applovin_max_sdk", adInfo.revenue, "USD", adInfo.networkName,
+                                             adInfo.adUnitIdentifier, adInfo.placement});
+}
+
+}  // namespace API::LogEvent

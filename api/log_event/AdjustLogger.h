@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "sdk/ads/AdInfo.h"
+
+namespace API::LogEvent {
+
+// Forwards every paid ad impression to the attribution SDK, which it starts once the ads are initialised.
+// The app token comes from the attribution settings and is never logged.
+class AdjustLogger : public engine::Component {
+  public:
+    const char* TypeName() const override { return "AdjustLogger"; }
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void OnAdInitialized();
+    void OnApplovinAdsRevenuePaid(const sdk::AdInfo& adInfo);
+};
+
+}  // namespace API::LogEvent

@@ -1,0 +1,33 @@
+#include "app/ServiceRouting.h"
+
+#include "api/ads/AdManager.h"
+#include "api/log_event/FirebaseLogger.h"
+#include "game/flow/Services.h"
+
+void RouteGameServices() {
+    Services::SetEventSink([](const std::string& name, const std::vector<EventParameter>& parameters) {
+        auto* logger = API::LogEvent::FirebaseLogger::Ins();
+        if (!logger) {
+            Services::ReportMissing("FirebaseLogger");
+            return;
+        }
+        std::vector<sdk::AnalyticsParameter> sent;
+        sent.reserve(parameters.size());
+        for (const EventParameter& parameter : parameters) sent.emplace_back(parameter.name, parameter.value);
+        if (sent.empty()) {
+            logger->LogEvent(name);
+        } else if (sent.size() == 1) {
+            logger->LogEvent(name, sent.front());
+        } else {
+            logger->LogEvent(name, sent);
+        }
+    });
+    Services::SetShowFullHandler([](const std::string& location, std::function<void()> finish) {
+        if (auto* ads = API::Ads::AdManager::Ins()) {
+            ads->ShowFull(location, std::move(finish));
+            return;
+        }
+        Services::ReportMissing("AdManager");
+        if (finish) finish();
+    });
+}

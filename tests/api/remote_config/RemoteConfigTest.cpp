@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "api/ads/AdManager.h"
+#include "api/remote_config/AppRemoteDatas.h"
+#include "api/remote_config/RemoteConfigManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "extension/PrefsExtension.h"
+#include "sdk/SdkServices.h"
+#include "tests/support/LogCapture.h"
+
+using API::RemoteConfig::AppRemoteDatas;
+using API::RemoteConfig::RemoteConfigManager;
+using engine::PlayerPrefs;
+
+namespace {
+
+// One launch of the game's remote values: a headless engine, the preferences in a file that outlives it,
+// the service reading `remoteJson` (none: offline, every fetch fails), the manager and the data holder.
+struct Launch {
+    Launch(const std::filesystem::path& folder, const std::optional<std::string>& remoteJson) {
+        PlayerPrefs::Open(folder / "prefs.db");
+        sdk::SdkSettings settings;
+        if (remoteJson) {
+            settings.remoteConfig.file = (folder / "remote.json").string();
+            std::ofstream(settings.remoteConfig.file) << *remoteJson;
+        }
+        sdk::SdkServices::Install(engine, settings, folder, false);
+        manager = engine::GameObject::Create("RemoteConfigManager")->AddComponent<RemoteConfigManager>();
+        datas = engine::GameObject::Create("AppRemoteDatas")->AddComponent<AppRemoteDatas>();
+    }
+    bool RunUntilFetched() {
+        for (int i = 0; i < 600 && !manager->IsFetchedDatas(); ++i)
+            engine.Tick();
+        return manager->IsFetchedDatas();
+    }
+
+    engine::Engine engine;
+    LogCapture log;
+    RemoteConfigManager* manager = nullptr;
+    AppRemoteDatas* datas = nullptr;
+};
+
+class RemoteConfigTest : public ::testing::Test {
+  protected:
+    RemoteConfigTest() {
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(RemoteConfigTest, FirstOfflineLaunchKeepsTheBuiltInValues) {
+    Launch launch(folder, std::nullopt);
+    ASSERT_TRUE(launch.RunUntilFetched()) << "a failed fetch still completes";
+    EXPECT_EQ(launch.datas->LevelShowRate, 2);
+    EXPECT_FLOAT_EQ(launch.datas->TimeDelayShowFlyVehicle, 30.f);
+    EXPECT_TRUE(launch.datas->UseRate);
+}
+
+TEST_F(RemoteConfigTest, SecondOfflineLaunchBindsTheValuesSavedByTheFirstFetch) {
+    {
+        Launch online(
+            folder, R"({"level_show_rate": 5, "time_delay_show_fly_vehicle": 12.5, "use_rate_new": false})");
+        ASSERT_TRUE(online.RunUntilFetched());
+        EXPECT_EQ(online.datas->LevelShowRate, 5);
+        EXPECT_FLOAT_EQ(online.datas->TimeDelayShowFlyVehicle, 12.5f);
+        EXPECT_FALSE(online.datas->UseRate);
+        EXPECT_FLOAT_EQ(online.datas->TimeDelayShowFlyVehicleIncrease, 30.f) << "not fetched: its default";
+    }
+    Launch offline(folder, std::nullopt);
+    // From the moment of binding, before any frame has run.
+    EXPECT_EQ(offline.datas->LevelShowRate, 5);
+    EXPECT_FLOAT_EQ(offline.datas->TimeDelayShowFlyVehicle, 12.5f);
+    EXPECT_FALSE(offline.datas->UseRate);
+    ASSERT_TRUE(offline.RunUntilFetched());
+    EXPECT_EQ(offline.datas->LevelShowRate, 5) << "the saved values are the offline defaults";
+    EXPECT_FLOAT_EQ(offline.datas->TimeDelayShowFlyVehicle, 12.5f);
+    EXPECT_FALSE(offline.datas->UseRate);
+}
+
+TEST_F(RemoteConfigTest, EachSavedVariantIsKeptOnlyWhenTheValueReadsAsItsType) {
+    Launch launch(folder, R"({"word": "abc", "one": "1", "big": "9999999999"})");
+    ASSERT_TRUE(launch.RunUntilFetched());
+    struct Case {
+        const char* key;
+        bool asFloat, asInt, asBool;
+    };
+    for (const Case& c : {Case{"word", false, false, false}, Case{"one", true, true, true},
+                          Case{"big", true, false, false}}) {
+        SCOPED_TRACE(c.key);
+        EXPECT_TRUE(PlayerPrefs::HasKey(RemoteConfigManager::SaveStringKey(c.key)));
+        EXPECT_EQ(PlayerPrefs::HasKey(RemoteConfigManager::SaveFloatKey(c.key)), c.asFloat);
+        EXPECT_EQ(PlayerPrefs::HasKey(RemoteConfigManager::SaveIntKey(c.key)), c.asInt);
+        EXPECT_EQ(PlayerPrefs::HasKey(RemoteConfigManager::SaveBoolKey(c.key)), c.asBool);
+    }
+    EXPECT_EQ(PlayerPrefs::GetString("word_remote_string"), "abc");
+    EXPECT_TRUE(VornExtension::PrefsExtension::GetBool("one_remote_bool", false));
+    EXPECT_EQ(PlayerPrefs::GetInt("one_remote_int"), 1);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("one_remote_float"), 1.f);
+}
+
+TEST_F(RemoteConfigTest, ValueOfTheWrongTypeLeavesTheMemberAndSaysWhich) {
+    Launch launch(folder, R"({"level_show_rate": "abc"})");
+    ASSERT_TRUE(launch.RunUntilFetched());
+    EXPECT_EQ(launch.datas->LevelShowRate, 2);
+    EXPECT_TRUE(launch.log.HasError("level_show_rate"));
+}
+
+TEST_F(RemoteConfigTest, KeyBoundTwiceKeepsTheFirstDefault) {
+    Launch launch(folder, std::nullopt);
+    launch.manager->AddDefault("level_show_rate", 7);
+    EXPECT_EQ(std::get<int>(launch.manager->Defaults().at("level_show_rate")), 2);
+}
+
+TEST_F(RemoteConfigTest, RemoteAdSettingsReachTheAdManagerAndAreSaved) {
+    const std::string remote =
+        R"({"test_android": "{\"TimeBetweenShowFull\": 45,\r\n \"MaxClickFull\": 1}"})";
+    Launch launch(folder, remote);
+    auto* object = engine::GameObject::Create("AdManager");
+    auto* ads = object->AddComponent<API::Ads::AdManager>();
+    ASSERT_TRUE(launch.RunUntilFetched());
+    EXPECT_TRUE(ads->SettingComplete());
+    EXPECT_EQ(ads->RemoteSettings.TimeBetweenShowFull, 45);
+    EXPECT_EQ(ads->RemoteSettings.MaxClickFull, 1);
+    EXPECT_EQ(ads->RemoteSettings.MaxClickBanner, 3) << "members left out keep their defaults";
+    EXPECT_NE(PlayerPrefs::GetString("Settings").find("\"TimeBetweenShowFull\":45"), std::string::npos);
+}
+
+TEST_F(RemoteConfigTest, UnreadableRemoteAdSettingsKeepTheSavedOnes) {
+    PlayerPrefs::Open(folder / "prefs.db");
+    PlayerPrefs::SetString("Settings", R"({"TimeBetweenShowFull": 33})");
+    PlayerPrefs::Close();
+    Launch launch(folder, R"({"test_android": "{not json"})");
+    auto* ads = engine::GameObject::Create("AdManager")->AddComponent<API::Ads::AdManager>();
+    ASSERT_TRUE(launch.RunUntilFetched());
+    EXPECT_EQ(ads->RemoteSettings.TimeBetweenShowFull, 33);
+    EXPECT_EQ(PlayerPrefs::GetString("Settings"), R"({"TimeBetweenShowFull": 33})");
+    EXPECT_TRUE(launch.log.HasError("test_android"));
+}
+
+}  // namespace
