@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "extension/GameExtensions.h"
 #include "game/flow/FlowRuntime.h"
+#include "game/player/movement/PlayerRuntime.h"
 #include "sdk/SdkServices.h"
 
 namespace {
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     // once "Main" is built.
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RegisterGameTypes);
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RegisterFlowRuntime);
+    app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RegisterPlayerRuntime);
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene,
                        [&app] { sdk::SdkServices::Install(engine::Engine::Current(), app.Options()); });
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RouteGameServices);

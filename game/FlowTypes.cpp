@@ -23,6 +23,9 @@
 #include "game/flow/WorldLoader.h"
 #include "game/player/CharacterGraphicP.h"
 #include "game/player/PlayerP.h"
+#include "game/player/camera/Rotator.h"
+#include "game/player/movement/PlayerMoveConfigsP.h"
+#include "game/player/movement/PlayerMovementTypes.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
 
 namespace {
@@ -80,10 +83,17 @@ void RegisterWorldObjects() {
 }
 
 void RegisterPlayer() {
+    RegisterPlayerMovementTypes();
     TypeRegistry::Component<PlayerP>("PlayerP")
+        .Field("moveConfigs", &PlayerP::moveConfigs)
+        .Field("_mcamera", &PlayerP::_mcamera)
         .Field("graphic", &PlayerP::graphic)
+        .Field("groundParticle", &PlayerP::groundParticle)
+        .Field("shield", &PlayerP::shield)
+        .Field("rotator", &PlayerP::rotator)
         .Field("triggerManager", &PlayerP::triggerManager)
-        .Field("shield", &PlayerP::shield);
+        .Field("HighJumpOn", &PlayerP::HighJumpOn)
+        .Field("DoubleJumpOn", &PlayerP::DoubleJumpOn);
     TypeRegistry::Component<CharacterGraphicP>("CharacterGraphicP")
         .Field("rotationSpeed", &CharacterGraphicP::rotationSpeed)
         .Field("main", &CharacterGraphicP::main);

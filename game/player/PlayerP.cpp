@@ -2,24 +2,42 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
-#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "game/flow/CheckPointManager.h"
 #include "game/flow/DataManagerP.h"
 #include "game/flow/GameplayManagerP.h"
 #include "game/flow/Services.h"
 #include "game/player/CharacterGraphicP.h"
+#include "game/player/camera/PlayerViewSwitch.h"
+#include "game/player/camera/Rotator.h"
+#include "game/player/camera/VirtualCameraControllerP.h"
+#include "game/player/input/ControlPositionJoyStick.h"
+#include "game/player/input/InputManagerP.h"
+#include "game/player/input/UITouchPanelP.h"
+#include "game/player/movement/IGroundObject.h"
+#include "game/player/movement/PlayerMoveConfigsP.h"
+#include "game/player/triggers/CastExtension.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
 
 engine::StaticEvent<> PlayerP::OnRevive;
+engine::StaticEvent<> PlayerP::OnMove;
+engine::StaticEvent<> PlayerP::OnJump;
+engine::StaticEvent<int> PlayerP::OnUpdateJumpCount;
+engine::StaticEvent<> PlayerP::OnTrigger;
+engine::StaticEvent<> PlayerP::OnDead;
 
 namespace {
 
@@ -35,13 +53,13 @@ EventParameter CurrentRoomParameter() {
     return {"room_id", ""};
 }
 
-// Every virtual camera of the loaded scenes takes the follow distance of the view.
-void SetCamerasDistance(float distance) {
-    engine::Engine::Current().Scenes().ForEachScene([distance](engine::Scene& scene) {
-        for (engine::GameObject* root : scene.RootObjects())
-            for (engine::VirtualCamera* camera : root->GetComponentsInChildren<engine::VirtualCamera>(true))
-                camera->cameraDistance = distance;
-    });
+// The share of the remaining distance covered this frame by a lerp at `rate` per second.
+float LerpFactor(float rate, float deltaTime) {
+    return std::clamp(rate * deltaTime, 0.f, 1.f);
+}
+
+engine::Quaternion YawRotation(float degrees) {
+    return engine::EulerToRotation({0.f, degrees, 0.f});
 }
 
 }  // namespace
@@ -62,7 +80,10 @@ void PlayerP::Awake() {
                         "hazards look for",
                         gameObject().Path(), gameObject().Tag()));
     isAlive = true;
+    isGrounded = true;
     DataManagerP::OnChangeView.Add(this, &PlayerP::OnChangeView);
+    ControlPositionJoyStick::OnChangeMoveInput.Add(this, &PlayerP::OnMoveInput);
+    UITouchPanelP::OnChangeInput.Add(this, &PlayerP::OnLookInput);
 }
 
 void PlayerP::Start() {
@@ -72,6 +93,213 @@ void PlayerP::Start() {
 
 void PlayerP::OnDestroy() {
     DataManagerP::OnChangeView.Remove(this, &PlayerP::OnChangeView);
+    ControlPositionJoyStick::OnChangeMoveInput.Remove(this, &PlayerP::OnMoveInput);
+    UITouchPanelP::OnChangeInput.Remove(this, &PlayerP::OnLookInput);
+}
+
+const PlayerMoveConfigsP& PlayerP::Configs() const {
+    static const PlayerMoveConfigsP defaults;
+    return moveConfigs ? *moveConfigs : defaults;
+}
+
+void PlayerP::SetJumpCount(int count) {
+    jumpCount = count;
+    OnUpdateJumpCount.Invoke(count);
+}
+
+float PlayerP::TargetMoveSpeed() const {
+    const PlayerMoveConfigsP& configs = Configs();
+    if (IsClimbingLadder) return configs.ClimbLadderSpeed;
+    float speed = configs.BaseMoveSpeed;
+    if (hasVehicle) speed += configs.VehicleBoostSpeed;
+    if (IsSpeedUp) speed += configs.BoostSpeedValue;
+    return speed;
+}
+
+bool PlayerP::HasJumpBuffer() const {
+    return engine::Time::GameTime() < lastTimeInGround + Configs().JumpBufferTime;
+}
+
+engine::Vector3 PlayerP::GroundCastOffset() const {
+    return {0.f, (controller ? controller->radius : 0.f) + 0.01f, 0.f};
+}
+
+float PlayerP::GroundCastRadius() const {
+    return (controller ? controller->radius : 0.f) - 0.01f;
+}
+
+float PlayerP::GroundCastDistance() const {
+    return Configs().GroundCast.Distance;
+}
+
+float PlayerP::CameraYaw() const {
+    if (_mcamera) return _mcamera->EulerAngles().y;
+    if (engine::Camera* camera = engine::Camera::Main()) return camera->transform().EulerAngles().y;
+    return 0.f;
+}
+
+void PlayerP::Update() {
+    const float deltaTime = engine::Time::DeltaTime();
+    if (engine::Input::GetKeyDown(engine::KeyCode::G)) IsSpeedUp = !IsSpeedUp;
+    if (rotator) {
+        rotator->UpdateClimbState(IsClimbingLadder, IsClimbing, IsClimbingStep1);
+        if (!(!isTPS && IsClimbing)) rotator->UpdateRotation();
+    }
+    // An unfinished player stands still rather than falls out of the world.
+    if (!graphic || !moveConfigs) return;
+    if (groundParticle) groundParticle->SetActive(isGrounded && isMoving);
+    envForce += (engine::Vector3{0.f} - envForce) * LerpFactor(Configs().EnvReduceSpeed, deltaTime);
+    if (IsClimbing || !isActivated) return;
+    UpdateCharacter(deltaTime);
+    if (!isAlive) return;
+    if (isTPS) {
+        engine::Transform& body = graphic->transform();
+        body.SetRotation(glm::slerp(body.Rotation(), graphic->TargetRotation(),
+                                    LerpFactor(graphic->rotationSpeed, deltaTime)));
+    }
+    CheckGround(deltaTime);
+    if (InputManagerP* input = InputManagerP::Ins(); input && input->IsPressedJump()) NormalJump();
+    UpdateFlyVelocity(deltaTime);
+    UpdateAnimState();
+}
+
+void PlayerP::UpdateCharacter(float deltaTime) {
+    engine::CharacterController* capsule = controller.Get();
+    if (!capsule || !capsule->IsEnabled()) return;
+    if (!IsFlying()) {
+        const PlayerMoveConfigsP& configs = Configs();
+        charVelocity.y = std::max(charVelocity.y - configs.Gravity * deltaTime, configs.MinFallVelocity);
+    }
+    capsule->Move((charVelocity + envForce) * deltaTime);
+}
+
+void PlayerP::CheckGround(float deltaTime) {
+    if (IsClimbing) return;
+    if (IsFlying()) {
+        IsJumping = false;
+        isGrounded = true;
+        minVelY = 0.f;
+        SetJumpCount(0);
+        return;
+    }
+    const PlayerMoveConfigsP& configs = Configs();
+    const engine::Transform& body = transform();
+    const CastResultData& cast =
+        CastExtension::SphereCast(body, configs.GroundCast.Direction, GroundCastOffset(), GroundCastRadius(),
+                                  GroundCastDistance(), engine::LayerMask(configs.GroundCast.Layer));
+    const float vy = charVelocity.y + envForce.y;
+    if (!cast.IsHit || vy >= 0.f) {
+        minVelY = std::min(minVelY, vy);
+        isGrounded = false;
+        return;
+    }
+    const engine::Vector3 hitPoint = cast.Hit.point;
+    engine::Collider* hitCollider = cast.Hit.collider;
+    const engine::Vector3 position = body.Position();
+    const engine::Vector3 centre =
+        position + (controller ? body.TransformDirection(controller->center) : engine::Vector3{0.f});
+    const float rim = std::hypot(hitPoint.x - centre.x, hitPoint.z - centre.z);
+    if (rim > configs.NoSlipDistance) {
+        envForce.x += (position.x - hitPoint.x) * deltaTime * configs.EdgeFallFactor;
+        envForce.z += (position.z - hitPoint.z) * deltaTime * configs.EdgeFallFactor;
+    }
+    if (hitCollider) {
+        if (auto* ground = hitCollider->gameObject().GetComponent<IGroundObject>()) {
+            ground->OnPlayerLanded(*this);
+            if (ground->IsSkipPlayerLanded(*this)) return;
+        }
+    }
+    if (!IsJumping && position.y - hitPoint.y < StickHeight) charVelocity.y = -1.f;
+    lastTimeInGround = engine::Time::GameTime();
+    if (!isGrounded) Land();
+    SetJumpCount(0);
+    IsJumping = false;
+    minVelY = charVelocity.y + envForce.y;
+    isGrounded = true;
+}
+
+void PlayerP::Land() {
+    if (IsFlying()) return;
+    charVelocity.x = 0.f;
+    charVelocity.z = 0.f;
+    const PlayerMoveConfigsP& configs = Configs();
+    if (minVelY <= configs.HardLandingVelocity) {
+        lastLanding = LandingType::Hard;
+        OnDead.Invoke();
+    } else if (minVelY <= configs.NormalLandingVelocity) {
+        lastLanding = LandingType::Normal;
+    } else {
+        lastLanding = LandingType::Soft;
+    }
+}
+
+void PlayerP::UpdateFlyVelocity(float deltaTime) {
+    flyVelocity +=
+        (targetFlyVelocity - flyVelocity) * LerpFactor(Configs().FlyVelocityUpdateSpeed, deltaTime);
+    if (!IsFlying()) {
+        targetFlyVelocity = 0.f;
+        return;
+    }
+    const InputManagerP* input = InputManagerP::Ins();
+    const float speed = Configs().FlyVelocity;
+    if (input && input->IsPressingUp())
+        targetFlyVelocity = speed;
+    else if (input && input->IsPressingDown())
+        targetFlyVelocity = -speed;
+    else
+        targetFlyVelocity = 0.f;
+    charVelocity.y = flyVelocity;
+}
+
+void PlayerP::UpdateAnimState() {
+    if (IsClimbing || !isAlive) return;
+    if (IsClimbingLadder)
+        animState = AnimState::ClimbLadder;
+    else if ((!isGrounded && !IsFlying()) || IsJumping)
+        animState = AnimState::Falling;
+    else
+        animState = AnimState::Locomotion;
+}
+
+void PlayerP::Jump(float force) {
+    IsJumping = true;
+    charVelocity.y = force;
+    UpdateCharacter(engine::Time::DeltaTime());
+}
+
+void PlayerP::NormalJump() {
+    if (IsFlying() || IsClimbingLadder) return;
+    if (jumpCount >= MaxJumpCount() || IsClimbing) return;
+    OnJump.Invoke();
+    SetJumpCount(jumpCount + 1);
+    const PlayerMoveConfigsP& configs = Configs();
+    Jump(HighJumpOn ? configs.HighJumpForce : configs.NormalJumpForce);
+}
+
+void PlayerP::SupperJump(float force) {
+    Jump(force);
+}
+
+void PlayerP::OnMoveInput(engine::Vector2 input) {
+    if (!isActivated || !isAlive) return;
+    moveMagnitude = glm::length(input);
+    const engine::Vector3 direction = YawRotation(CameraYaw()) * engine::Vector3{input.x, 0.f, input.y};
+    const float speed = TargetMoveSpeed();
+    charVelocity.x = direction.x * speed;
+    charVelocity.z = direction.z * speed;
+    isMoving = moveMagnitude > MoveThreshold;
+    if (isMoving) {
+        OnMove.Invoke();
+        if (isTPS && graphic)
+            graphic->SetTargetRotation(YawRotation(glm::degrees(std::atan2(direction.x, direction.z))));
+    }
+    if (!isTPS && graphic && rotator) graphic->SetRotation(YawRotation(rotator->transform().EulerAngles().y));
+}
+
+void PlayerP::OnLookInput(engine::Vector2 delta) {
+    if (!rotator) return;
+    if (!isTPS && IsClimbing) return;
+    rotator->UpdateInput(delta);
 }
 
 void PlayerP::Die(bool canRevive) {
@@ -95,6 +323,7 @@ void PlayerP::Revive() {
     if (GameplayManagerP* gameplay = GameplayManagerP::Ins()) gameplay->ResetPlayerParent();
     OnRevive.Invoke();
     charVelocity.y = 0.f;
+    if (rotator) rotator->Refocus();
     ToggleView(DataManagerP::IsTPS());
 }
 
@@ -106,12 +335,15 @@ void PlayerP::ToggleShield(bool active) {
 void PlayerP::ToggleView(bool isTps) {
     isTPS = isTps;
     if (graphic) graphic->ToggleView(isTps);
+    PlayerViewSwitch::Apply(isTps, controller.Get(), graphic ? &graphic->transform() : nullptr,
+                            rotator.Get());
 }
 
 void PlayerP::SetPosition(const engine::Transform& point, bool refocus) {
     if (refocus) {
-        const GameplayManagerP* gameplay = GameplayManagerP::Ins();
-        if (gameplay) SetCamerasDistance(gameplay->GetViewConfig(isTPS).CameraDistance);
+        if (rotator) rotator->Refocus();
+        if (auto* cameras = VirtualCameraControllerP::Ins())
+            cameras->SetFollowDistance(PlayerViewSwitch::ConfigOf(isTPS).CameraDistance);
     }
     SetPosition(point.Position(), point.Rotation());
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -11,25 +13,63 @@ class GameObject;
 class Transform;
 }  // namespace engine
 class CharacterGraphicP;
+class PlayerMoveConfigsP;
 class PlayerTriggerManager;
+class Rotator;
 
 // The one player character: a capsule controller tagged "Player" with its visible graphic as a child.
-// This holds its life (death, revival), its placement and its view; movement comes later.
+// It turns the held movement input, gravity, jumps and flying into the capsule's motion, plus an
+// environment force that fades by itself; it checks the ground, counts jumps and classifies landings,
+// and holds its life (death, revival), its placement and its view.
 class PlayerP : public engine::Component {
   public:
     // Real seconds between a death and the revive or skip offer.
     static constexpr float OfferDelay = 1.f;
+    // Height above a contact below which the character is held down on slopes and steps.
+    static constexpr float StickHeight = 0.3f;
+    // Input shorter than this is no movement.
+    static constexpr float MoveThreshold = 0.01f;
+
+    enum class AnimState { None, Locomotion, Falling, ClimbLadder };
+    // By the lowest vertical velocity of the fall before the contact.
+    enum class LandingType { None, Soft, Normal, Hard };
 
     const char* TypeName() const override { return "PlayerP"; }
 
+    // Without it (or without a graphic) the player stands still.
+    std::shared_ptr<PlayerMoveConfigsP> moveConfigs;
+    // Only the yaw is read; the main camera's when unset.
+    engine::Ref<engine::Transform> _mcamera;
     engine::Ref<CharacterGraphicP> graphic;
-    // Tells level objects that the player entered, stays in or left their trigger volumes.
-    engine::Ref<PlayerTriggerManager> triggerManager;
+    // The running dust, active while walking on the ground.
+    engine::Ref<engine::GameObject> groundParticle;
     // Shown while the player is invincible.
     engine::Ref<engine::GameObject> shield;
+    engine::Ref<Rotator> rotator;
+    // Tells level objects that the player entered, stays in or left their trigger volumes.
+    engine::Ref<PlayerTriggerManager> triggerManager;
+
+    // Flags switched by boosters (jumps), the G key (speed) and the climbing code.
+    bool HighJumpOn = false;
+    bool IsSpeedUp = false;
+    bool DoubleJumpOn = false;
+    bool IsClimbingLadder = false;
+    bool IsClimbing = false;
+    bool IsClimbingStep1 = false;
+    bool IsJumping = false;
 
     // Raised by every Revive; level objects reset themselves on it.
     static engine::StaticEvent<> OnRevive;
+    // Every movement input longer than MoveThreshold.
+    static engine::StaticEvent<> OnMove;
+    // At the start of every allowed NormalJump, before the count rises.
+    static engine::StaticEvent<> OnJump;
+    // Every write of JumpCount, with the new count.
+    static engine::StaticEvent<int> OnUpdateJumpCount;
+    // Raised by TriggerCheckNeed and by bots touching the player.
+    static engine::StaticEvent<> OnTrigger;
+    // A hard landing; the player stays alive.
+    static engine::StaticEvent<> OnDead;
 
     // False while a world loads (and while a bot holds the player): the player neither moves nor falls.
     bool IsActivated() const { return isActivated; }
@@ -43,6 +83,48 @@ class PlayerP : public engine::Component {
     // Metres per second.
     const engine::Vector3& CharVelocity() const { return charVelocity; }
     const engine::Vector3& EnvForce() const { return envForce; }
+    engine::Vector3 Velocity() const { return charVelocity + envForce; }
+
+    int JumpCount() const { return jumpCount; }
+    // Raises OnUpdateJumpCount on every write, the same value included.
+    void SetJumpCount(int count);
+    int MaxJumpCount() const { return DoubleJumpOn ? 2 : 1; }
+    float TargetMoveSpeed() const;
+    // A flying vehicle (jetpack) is equipped; set by whatever equips vehicles.
+    bool IsFlying() const { return isFlying; }
+    void SetFlying(bool flying) { isFlying = flying; }
+    // A vehicle is equipped: it adds its boost to the walking speed.
+    bool HasVehicle() const { return hasVehicle; }
+    void SetHasVehicle(bool equipped) { hasVehicle = equipped; }
+    bool IsGrounded() const { return isGrounded || IsFlying(); }
+    bool IsMoving() const { return isMoving; }
+    bool HasJumpBuffer() const;
+    bool IsInSpecialAction() const { return IsClimbing; }
+    float MinVelY() const { return minVelY; }
+    AnimState CurrentAnimState() const { return animState; }
+    // The last landing since the player was created.
+    LandingType LastLanding() const { return lastLanding; }
+    // In the player's local axes.
+    engine::Vector3 GroundCastOffset() const;
+    float GroundCastRadius() const;
+    float GroundCastDistance() const;
+
+    // Sets the vertical velocity to `force` and moves once more this frame; the jump count stays.
+    void Jump(float force);
+    // The player's own jump: allowed by the jump count alone, on the ground or in the air.
+    void NormalJump();
+    // A spring's jump: no count checked or changed.
+    void SupperJump(float force);
+    void AddEnvForce(const engine::Vector3& value) { envForce += value; }
+    void RemoveGravity() { charVelocity.y = 0.f; }
+    // The environment force is left as it is.
+    void StopMove() { charVelocity = engine::Vector3{0.f}; }
+    void TriggerCheckNeed() { OnTrigger.Invoke(); }
+
+    // The held movement: x to the right, y forward, length up to 1.
+    void OnMoveInput(engine::Vector2 input);
+    // A look drag in screen pixels.
+    void OnLookInput(engine::Vector2 delta);
 
     // Kills the player unless invincible or dead; one real second later the revive offer opens when
     // `canRevive`, else the skip offer.
@@ -58,18 +140,39 @@ class PlayerP : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
     void OnChangeView(bool isTps) { ToggleView(isTps); }
+    // Gravity unless flying, then the move by both velocities.
+    void UpdateCharacter(float deltaTime);
+    void CheckGround(float deltaTime);
+    void Land();
+    void UpdateFlyVelocity(float deltaTime);
+    void UpdateAnimState();
+    float CameraYaw() const;
+    // Defaults while no asset is set.
+    const PlayerMoveConfigsP& Configs() const;
 
     engine::Ref<engine::CharacterController> controller;
     bool isActivated = false;
     bool isAlive = true;
     bool isInvincible = false;
     bool isTPS = true;
-    engine::Vector3 charVelocity{0.f};
-    engine::Vector3 envForce{0.f};
+    bool isFlying = false;
+    bool hasVehicle = false;
+    int jumpCount = 0;
+    float flyVelocity = 0.f;
+    float targetFlyVelocity = 0.f;
+    float lastTimeInGround = 0.f;
     // Lowest vertical velocity since the last ground contact: the strength of the next landing.
     float minVelY = 0.f;
+    float moveMagnitude = 0.f;
+    bool isMoving = false;
+    bool isGrounded = true;
+    engine::Vector3 charVelocity{0.f};
+    engine::Vector3 envForce{0.f};
+    AnimState animState = AnimState::None;
+    LandingType lastLanding = LandingType::None;
 };

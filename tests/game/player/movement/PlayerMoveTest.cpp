@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/player/CharacterGraphicP.h"
+#include "game/player/PlayerP.h"
+#include "game/player/input/ControlPositionJoyStick.h"
+#include "game/player/input/InputManagerP.h"
+#include "game/player/movement/PlayerMoveConfigsP.h"
+
+using engine::GameObject;
+using engine::KeyCode;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr int RightMouseButton = 1;
+
+// A floor with its top at y = 0; a ledge 4 m square whose top is 10 m up, spanning x 8..12 and z -2..2; a
+// slope turned 10 degrees about z, rising toward +x, around x = -12. The player is a capsule of the game's
+// size standing at the origin, activated, with the camera's yaw 0 (input y is world +z).
+class PlayerMoveTest : public ::testing::Test {
+  protected:
+    PlayerMoveTest() {
+        engine::PhysicsWorld::Install(engine);
+        engine::InputSystem::Install(engine);
+        Box("Floor", {0.f, -0.5f, 0.f}, {60.f, 1.f, 60.f}, 0.f);
+        Box("Ledge", {10.f, 5.f, 0.f}, {4.f, 10.f, 4.f}, 0.f);
+        Box("Slope", {-12.f, 0.f, 0.f}, {8.f, 1.f, 8.f}, 10.f);
+        GameObject::Create("Input")->AddComponent<InputManagerP>();
+
+        GameObject* body = GameObject::Create("Player");
+        body->SetTag("Player");
+        auto* capsule = body->AddComponent<engine::CharacterController>();
+        capsule->radius = 0.35f;
+        capsule->height = 1.8f;
+        capsule->center = {0.f, 0.9f, 0.f};
+        GameObject* graphicObject = GameObject::Create("Graphic");
+        graphicObject->transform().SetParent(&body->transform(), false);
+        configs->GroundCast.Distance = 0.2f;
+        player = body->AddComponent<PlayerP>();
+        player->graphic = engine::Ref<CharacterGraphicP>(graphicObject->AddComponent<CharacterGraphicP>());
+        player->moveConfigs = configs;
+        player->SetIsActivated(true);
+        // The stick, as the movement area reports it every frame before the updates.
+        engine.AddHook(engine::FramePhase::PlatformEvents, [this] {
+            if (stick) ControlPositionJoyStick::OnChangeMoveInput.Invoke(*stick);
+        });
+        PlayerP::OnJump.Add([this] { ++jumps; });
+        PlayerP::OnDead.Add([this] { ++deaths; });
+        engine.RunFrames(5);
+    }
+
+    static void Box(const std::string& name, const Vector3& center, const Vector3& size, float roll) {
+        GameObject* object = GameObject::Create(name);
+        object->transform().SetPosition(center);
+        object->transform().SetEulerAngles({0.f, 0.f, roll});
+        object->AddComponent<engine::BoxCollider>()->size = size;
+    }
+
+    void Place(const Vector3& position) {
+        player->SetPosition(position, engine::IdentityRotation);
+        engine.Tick();
+    }
+
+    void PressJump() {
+        engine::InputSystem::PressKey(KeyCode::Space);
+        engine.Tick();
+        engine::InputSystem::ReleaseKey(KeyCode::Space);
+    }
+
+    // Frames until the player stands again, at most `limit`.
+    bool RunUntilGrounded(int limit = 300) {
+        for (int frame = 0; frame < limit; ++frame) {
+            engine.Tick();
+            if (player->IsGrounded()) return true;
+        }
+        return false;
+    }
+
+    Vector3 Position() const { return player->transform().Position(); }
+
+    engine::Engine engine;
+    std::shared_ptr<PlayerMoveConfigsP> configs = std::make_shared<PlayerMoveConfigsP>();
+    PlayerP* player = nullptr;
+    std::optional<Vector2> stick;
+    int jumps = 0;
+    int deaths = 0;
+};
+
+struct WalkCase {
+    const char* name;
+    Vector2 stick;  // through the move-input event
+    KeyCode key;    // held instead, read by a movement area, when not None
+    Vector3 expectedVelocity;
+};
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WalkTest : public PlayerMoveTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(WalkTest, TheSpeedFollowsTheDeflection) {
+    const WalkCase& c = GetParam();
+    if (c.key != KeyCode::None) {
+        GameObject::Create("MoveArea")->AddComponent<ControlPositionJoyStick>();
+        engine::InputSystem::PressKey(c.key);
+    } else {
+        stick = c.stick;
+    }
+    engine.RunFrames(2);
+    const Vector3 from = Position();
+    const float startTime = engine::Time::GameTime();
+    engine.RunFrames(60);
+    const Vector3 travelled = (Position() - from) / (engine::Time::GameTime() - startTime);
+    EXPECT_NEAR(travelled.x, c.expectedVelocity.x, 0.1f);
+    EXPECT_NEAR(travelled.z, c.expectedVelocity.z, 0.1f);
+    EXPECT_TRUE(player->IsGrounded());
+    EXPECT_TRUE(player->IsMoving());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, WalkTest,
+    ::testing::Values(WalkCase{"HalfStickForward", {0.f, 0.5f}, KeyCode::None, {0.f, 0.f, 2.5f}},
+                      WalkCase{"FullStickRight", {1.f, 0.f}, KeyCode::None, {5.f, 0.f, 0.f}},
+                      WalkCase{"KeyForwardIsFullSpeed", {}, KeyCode::W, {0.f, 0.f, 5.f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerMoveTest, AJumpFromTheGroundKeepsItsCountUntilItLands) {
+    ASSERT_TRUE(player->IsGrounded());
+    PressJump();
+    EXPECT_EQ(jumps, 1);
+    EXPECT_EQ(player->JumpCount(), 1);
+    EXPECT_GT(player->CharVelocity().y, 0.f);
+    engine.RunFrames(10);
+    // Rising: the floor below is no contact.
+    EXPECT_EQ(player->JumpCount(), 1);
+    EXPECT_GT(Position().y, 1.f);
+    EXPECT_EQ(player->CurrentAnimState(), PlayerP::AnimState::Falling);
+    ASSERT_TRUE(RunUntilGrounded());
+    EXPECT_EQ(player->JumpCount(), 0);
+    EXPECT_FALSE(player->IsJumping);
+    engine.Tick();
+    EXPECT_EQ(player->CurrentAnimState(), PlayerP::AnimState::Locomotion);
+}
+
+struct AirJumpCase {
+    const char* name;
+    bool doubleJump;
+    int expectedJumps;  // of three presses in the fall
+};
+void PrintTo(const AirJumpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AirJumpTest : public PlayerMoveTest, public ::testing::WithParamInterface<AirJumpCase> {};
+
+TEST_P(AirJumpTest, WalkingOffALedgeKeepsTheWholeAllowance) {
+    const AirJumpCase& c = GetParam();
+    player->DoubleJumpOn = c.doubleJump;
+    Place({10.f, 10.05f, 0.f});
+    ASSERT_TRUE(RunUntilGrounded());
+    stick = Vector2{1.f, 0.f};
+    for (int frame = 0; frame < 120 && (player->IsGrounded() || Position().y > 9.5f); ++frame)
+        engine.Tick();
+    ASSERT_FALSE(player->IsGrounded());
+    ASSERT_LT(Position().y, 9.5f);
+    EXPECT_EQ(player->JumpCount(), 0);
+
+    for (int press = 0; press < 3; ++press) {
+        PressJump();
+        engine.RunFrames(3);
+    }
+    EXPECT_EQ(jumps, c.expectedJumps);
+    EXPECT_EQ(player->JumpCount(), c.expectedJumps);
+    EXPECT_GT(player->CharVelocity().y, 0.f);
+    ASSERT_TRUE(RunUntilGrounded());
+    EXPECT_EQ(player->JumpCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Allowances, AirJumpTest,
+                         ::testing::Values(AirJumpCase{"SingleJump", false, 1},
+                                           AirJumpCase{"DoubleJump", true, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LandingCase {
+    const char* name;
+    float height;  // metres above the floor
+    PlayerP::LandingType expected;
+    int deaths;
+};
+void PrintTo(const LandingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LandingTest : public PlayerMoveTest, public ::testing::WithParamInterface<LandingCase> {};
+
+TEST_P(LandingTest, TheFallsSpeedClassifiesTheLanding) {
+    const LandingCase& c = GetParam();
+    stick = Vector2{0.f, 1.f};
+    Place({0.f, c.height, 0.f});
+    ASSERT_FALSE(player->IsGrounded());
+    ASSERT_TRUE(RunUntilGrounded());
+    EXPECT_EQ(player->LastLanding(), c.expected);
+    EXPECT_EQ(deaths, c.deaths);
+    EXPECT_TRUE(player->IsAlive());
+    // The landing stops the walk; the stick's next report restores it.
+    EXPECT_EQ(player->CharVelocity().x, 0.f);
+    EXPECT_EQ(player->CharVelocity().z, 0.f);
+    engine.Tick();
+    EXPECT_NEAR(player->CharVelocity().z, 5.f, 1e-4f);
+}
+
+// The tuning: normal at -9 m/s or below (a 1.6 m drop), hard at -20 m/s or below (an 8 m drop).
+INSTANTIATE_TEST_SUITE_P(Heights, LandingTest,
+                         ::testing::Values(LandingCase{"Step", 0.6f, PlayerP::LandingType::Soft, 0},
+                                           LandingCase{"Jump", 3.f, PlayerP::LandingType::Normal, 0},
+                                           LandingCase{"Roof", 12.f, PlayerP::LandingType::Hard, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerMoveTest, OnlyTheRimOfTheCapsuleOnALedgePushesItOff) {
+    Place({0.f, 0.05f, 0.f});
+    engine.RunFrames(10);
+    EXPECT_EQ(player->EnvForce(), Vector3{0.f});
+
+    // The centre 0.25 m beyond the ledge's edge at x = 12, the capsule's rim on it.
+    Place({12.25f, 10.05f, 0.f});
+    engine.Tick();
+    EXPECT_GT(player->EnvForce().x, 0.f);
+    EXPECT_EQ(player->EnvForce().y, 0.f);
+    engine.RunFrames(60);
+    EXPECT_GT(Position().x, 12.35f);
+    EXPECT_LT(Position().y, 9.f);
+}
+
+TEST_F(PlayerMoveTest, WalkingDownASlopeStaysOnIt) {
+    Place({-10.f, 3.f, 0.f});
+    ASSERT_TRUE(RunUntilGrounded());
+    stick = Vector2{-1.f, 0.f};
+    for (int frame = 0; frame < 40; ++frame) {
+        engine.Tick();
+        ASSERT_TRUE(player->IsGrounded()) << "frame " << frame;
+        EXPECT_EQ(player->CharVelocity().y, -1.f);
+    }
+    EXPECT_LT(Position().x, -12.5f);
+    EXPECT_EQ(player->JumpCount(), 0);
+}
+
+TEST_F(PlayerMoveTest, AJetpackFliesUpAndDownWithoutGravityOrJumps) {
+    player->SetFlying(true);
+    Place({0.f, 5.f, 0.f});
+    engine.RunFrames(30);
+    // Neither held: it hovers.
+    EXPECT_NEAR(Position().y, 5.f, 1e-3f);
+
+    engine::InputSystem::PressKey(KeyCode::Space);
+    engine.RunFrames(60);
+    engine::InputSystem::ReleaseKey(KeyCode::Space);
+    const float top = Position().y;
+    EXPECT_GT(top, 7.f);
+    EXPECT_EQ(jumps, 0);
+    EXPECT_EQ(player->JumpCount(), 0);
+    EXPECT_TRUE(player->IsGrounded());
+
+    engine::InputSystem::SetMouseButton(RightMouseButton, true);
+    engine.RunFrames(60);
+    engine::InputSystem::SetMouseButton(RightMouseButton, false);
+    EXPECT_LT(Position().y, top - 2.f);
+}
+
+}  // namespace
