@@ -90,6 +90,7 @@ void RegisterPlayer() {
         .Field("graphic", &PlayerP::graphic)
         .Field("groundParticle", &PlayerP::groundParticle)
         .Field("shield", &PlayerP::shield)
+        .Field("deadSound", &PlayerP::deadSound)
         .Field("rotator", &PlayerP::rotator)
         .Field("triggerManager", &PlayerP::triggerManager)
         .Field("HighJumpOn", &PlayerP::HighJumpOn)

@@ -16,6 +16,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "extension/audio/AudioManager.h"
 #include "game/flow/CheckPointManager.h"
 #include "game/flow/DataManagerP.h"
 #include "game/flow/GameplayManagerP.h"
@@ -307,9 +308,13 @@ void PlayerP::Die(bool canRevive) {
     // The death is seen from outside; the saved view stays as it is.
     ToggleView(true);
     Services::LogEvent("player_die", {CurrentRoomParameter(), DataManagerP::ViewParam()});
+    if (deadSound) {
+        if (auto* audio = VornExtension::Audio::AudioManager::Reach("PlayerP.Die")) audio->PlaySFX(deadSound);
+    }
     Services::SoftVibrate();
     charVelocity = engine::Vector3{0.f};
     envForce = engine::Vector3{0.f};
+    animState = AnimState::Dead;
     isAlive = false;
     Services::CloseScreen("PlayGUIP");
     engine::Engine::Current().Routines().Start(

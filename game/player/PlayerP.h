@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class AudioClip;
 class CharacterController;
 class Collider;
 class GameObject;
@@ -30,7 +31,8 @@ class PlayerP : public engine::Component {
     // Input shorter than this is no movement.
     static constexpr float MoveThreshold = 0.01f;
 
-    enum class AnimState { None, Locomotion, Falling, ClimbLadder };
+    // Dead is set by Die and left on the first animation update after revival.
+    enum class AnimState { None, Locomotion, Falling, ClimbLadder, Dead };
     // By the lowest vertical velocity of the fall before the contact.
     enum class LandingType { None, Soft, Normal, Hard };
 
@@ -45,6 +47,8 @@ class PlayerP : public engine::Component {
     engine::Ref<engine::GameObject> groundParticle;
     // Shown while the player is invincible.
     engine::Ref<engine::GameObject> shield;
+    // Played as an effect when the player dies.
+    std::shared_ptr<engine::AudioClip> deadSound;
     engine::Ref<Rotator> rotator;
     // Tells level objects that the player entered, stays in or left their trigger volumes.
     engine::Ref<PlayerTriggerManager> triggerManager;

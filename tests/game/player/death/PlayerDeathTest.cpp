@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/EngineTypes.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/Resources.h"
+#include "extension/audio/AudioItem.h"
+#include "extension/audio/AudioManager.h"
+#include "extension/audio/AudioTypes.h"
+#include "game/flow/DataManagerP.h"
+#include "game/flow/GameplayManagerP.h"
+#include "game/flow/Services.h"
+#include "game/player/CharacterGraphicP.h"
+#include "game/player/IPlayerEnterTrigger.h"
+#include "game/player/PlayerP.h"
+#include "game/player/camera/Rotator.h"
+#include "game/player/movement/PlayerMoveConfigsP.h"
+#include "game/player/triggers/IPlayerExitTrigger.h"
+#include "game/player/triggers/PlayerTriggerManager.h"
+#include "tests/support/EventRecorder.h"
+#include "tests/support/LogCapture.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr float Tolerance = 1e-3f;
+
+// Records "<object>.Enter" and "<object>.Exit".
+class VolumeProbe : public engine::Component, public IPlayerEnterTrigger, public IPlayerExitTrigger {
+  public:
+    EventRecorder* events = nullptr;
+    void OnPlayerEnter(PlayerP&) override { events->Record(Name() + ".Enter"); }
+    void OnPlayerExit(PlayerP&) override { events->Record(Name() + ".Exit"); }
+};
+
+// A floor at y = 0 and a gameplay manager holding the player: capsule, graphic, shield, camera rig and
+// trigger manager, activated and standing at the origin. Screen requests and analytics events are
+// recorded in the order they happen.
+class PlayerDeathTest : public ::testing::Test {
+  protected:
+    PlayerDeathTest() {
+        engine::PhysicsWorld::Install(engine);
+        engine::PlayerPrefs::DeleteAll();
+        Services::SetEventSink(
+            [this](const std::string& name, const std::vector<EventParameter>& parameters) {
+                std::string text = name;
+                for (const EventParameter& parameter : parameters)
+                    text += " " + parameter.name + "=" + parameter.value;
+                events.Record(text);
+            });
+        log.emplace();
+        Box("Floor", {0.f, -0.5f, 0.f}, {60.f, 1.f, 60.f}, false);
+
+        gameplay = GameObject::Create("Gameplay")->AddComponent<GameplayManagerP>();
+        // Only its transform, the player's home, is used here; it never starts a session.
+        gameplay->SetEnabled(false);
+
+        GameObject* body = GameObject::Create("Player");
+        body->SetActive(false);
+        body->SetTag("Player");
+        body->transform().SetParent(&gameplay->transform(), false);
+        auto* capsule = body->AddComponent<engine::CharacterController>();
+        capsule->radius = 0.35f;
+        capsule->height = 1.8f;
+        capsule->center = {0.f, 0.9f, 0.f};
+        player = body->AddComponent<PlayerP>();
+        auto* triggers = body->AddComponent<PlayerTriggerManager>();
+        triggers->player = engine::Ref<PlayerP>(player);
+        player->triggerManager = engine::Ref<PlayerTriggerManager>(triggers);
+        player->graphic =
+            engine::Ref<CharacterGraphicP>(Child(*body, "Graphic")->AddComponent<CharacterGraphicP>());
+        rotator = Child(*body, "Rotator")->AddComponent<Rotator>();
+        player->rotator = engine::Ref<Rotator>(rotator);
+        shield = Child(*body, "Shield");
+        player->shield = engine::Ref<GameObject>(shield);
+        player->moveConfigs = std::make_shared<PlayerMoveConfigsP>();
+        player->SetIsActivated(true);
+        gameplay->player = engine::Ref<PlayerP>(player);
+        body->SetActive(true);
+        engine.RunFrames(5);
+        log.emplace();
+        events.Clear();
+    }
+
+    ~PlayerDeathTest() override { Services::SetEventSink(nullptr); }
+
+    static GameObject* Child(GameObject& parent, const std::string& name) {
+        GameObject* child = GameObject::Create(name);
+        child->transform().SetParent(&parent.transform(), false);
+        return child;
+    }
+
+    static GameObject* Box(const std::string& name, const Vector3& center, const Vector3& size,
+                           bool trigger) {
+        GameObject* object = GameObject::Create(name);
+        object->transform().SetPosition(center);
+        auto* box = object->AddComponent<engine::BoxCollider>();
+        box->size = size;
+        box->isTrigger = trigger;
+        return object;
+    }
+
+    void Add(GameObject& volume) { volume.AddComponent<VolumeProbe>()->events = &probeEvents; }
+
+    // Screen opens and closes asked for so far, as "Open X" or "Close X".
+    std::vector<std::string> ScreenRequests() const {
+        std::vector<std::string> requests;
+        for (const std::string& line : log->Lines()) {
+            const auto end = line.find(" skipped (GUIController");
+            if (end != std::string::npos) requests.push_back(line.substr(0, end));
+        }
+        return requests;
+    }
+
+    // Runs frames until the real clock has passed `seconds` since `from`.
+    void RunRealUntil(float from, float seconds) {
+        while (engine::Time::RealTime() < from + seconds)
+            engine.Tick();
+    }
+
+    // Outlive the engine, whose shutdown still reports exits.
+    EventRecorder events;
+    EventRecorder probeEvents;
+    engine::Engine engine;
+    std::optional<LogCapture> log;
+    GameplayManagerP* gameplay = nullptr;
+    PlayerP* player = nullptr;
+    Rotator* rotator = nullptr;
+    GameObject* shield = nullptr;
+};
+
+struct DeathCase {
+    const char* name;
+    bool canRevive;
+    float timeScale;
+    const char* offer;
+};
+std::ostream& operator<<(std::ostream& out, const DeathCase& c) {
+    return out << c.name;
+}
+
+class DeathOfferTest : public PlayerDeathTest, public ::testing::WithParamInterface<DeathCase> {};
+
+// The offer follows one real second after the death, whatever the game clock does meanwhile.
+TEST_P(DeathOfferTest, DyingStopsThePlayerAndOffersAWayBackOneRealSecondLater) {
+    const DeathCase& c = GetParam();
+    DataManagerP::SetIsTPS(false);
+    engine.Tick();
+    ASSERT_FALSE(player->IsTPS());
+    player->AddEnvForce({3.f, 0.f, 0.f});
+    engine::Time::SetTimeScale(c.timeScale);
+    const float diedAt = engine::Time::RealTime();
+
+    player->Die(c.canRevive);
+
+    EXPECT_FALSE(player->IsAlive());
+    EXPECT_TRUE(player->IsTPS());
+    EXPECT_FALSE(DataManagerP::IsTPS());
+    EXPECT_EQ(player->Velocity(), Vector3{0.f});
+    EXPECT_EQ(player->CurrentAnimState(), PlayerP::AnimState::Dead);
+    EXPECT_EQ(events.Events(), std::vector<std::string>{"player_die room_id= view=fps"});
+    EXPECT_EQ(ScreenRequests(), std::vector<std::string>{"Close PlayGUIP"});
+
+    RunRealUntil(diedAt, 0.95f);
+    EXPECT_EQ(ScreenRequests().size(), 1u);
+    RunRealUntil(diedAt, 1.05f);
+    EXPECT_EQ(ScreenRequests(), (std::vector<std::string>{"Close PlayGUIP", std::string("Open ") + c.offer}));
+
+    // While dead, nothing more happens.
+    player->Die(!c.canRevive);
+    RunRealUntil(diedAt, 2.5f);
+    EXPECT_EQ(events.Events().size(), 1u);
+    EXPECT_EQ(ScreenRequests().size(), 2u);
+    EXPECT_EQ(player->CurrentAnimState(), PlayerP::AnimState::Dead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, DeathOfferTest,
+                         ::testing::Values(DeathCase{"Revivable", true, 1.f, "ReviveGUI"},
+                                           DeathCase{"NotRevivable", false, 1.f, "SkipGUI"},
+                                           DeathCase{"RevivableWhilePaused", true, 0.f, "ReviveGUI"},
+                                           DeathCase{"NotRevivableWhilePaused", false, 0.f, "SkipGUI"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerDeathTest, TheShieldMakesThePlayerInvincibleUntilItIsSwitchedOff) {
+    EXPECT_FALSE(shield->ActiveSelf());
+    player->ToggleShield(true);
+    EXPECT_TRUE(player->IsInvincible());
+    EXPECT_TRUE(shield->ActiveSelf());
+
+    player->Die(false);
+    engine.RunFrames(120);
+    EXPECT_TRUE(player->IsAlive());
+    EXPECT_TRUE(events.Events().empty());
+    EXPECT_TRUE(log->Lines().empty());
+
+    player->ToggleShield(false);
+    EXPECT_FALSE(shield->ActiveSelf());
+    player->Die(false);
+    EXPECT_FALSE(player->IsAlive());
+}
+
+TEST_F(PlayerDeathTest, TheDeathClipPlaysOnlyWhenThePlayerDies) {
+    using VornExtension::Audio::AudioItem;
+    using VornExtension::Audio::AudioManager;
+    engine::RegisterEngineTypes();
+    engine::RegisterAudioTypes();
+    VornExtension::Audio::RegisterAudioManagerTypes();
+    engine::AudioSystem::Install(engine, false);
+    engine::Resources::SetRoot(ROOMRUN_CONTENT_DIR);
+    GameObject* prefab = engine::Resources::LoadPrefab("Prefabs/Audio/AudioManager");
+    ASSERT_NE(prefab, nullptr);
+    AudioManager* audio = engine::Instantiate(*prefab)->GetComponent<AudioManager>();
+    engine.Tick();
+    const auto busy = [&] {
+        int count = 0;
+        for (const AudioItem* item : audio->gameObject().GetComponentsInChildren<AudioItem>(true))
+            if (!item->IsFree()) ++count;
+        return count;
+    };
+    player->deadSound = engine::AudioClip::Create(std::vector<float>(engine::AudioClip::kMixRate, 0.5f), 1,
+                                                  engine::AudioClip::kMixRate);
+
+    player->ToggleShield(true);
+    player->Die(true);
+    EXPECT_EQ(busy(), 0);
+    player->ToggleShield(false);
+    player->Die(true);
+    EXPECT_EQ(busy(), 1);
+}
+
+TEST_F(PlayerDeathTest, RevivalRestoresTheSavedViewAndDetachesThePlayerFromWhatCarriedIt) {
+    DataManagerP::SetIsTPS(false);
+    GameObject* platform = GameObject::Create("Platform");
+    player->transform().SetParent(&platform->transform(), true);
+    int revived = 0;
+    PlayerP::OnRevive.Add([&] { ++revived; });
+    rotator->targetAngle = {-30.f, 120.f, 0.f};
+
+    player->Die(true);
+    EXPECT_TRUE(player->IsTPS());
+    EXPECT_EQ(player->transform().Parent(), &platform->transform());
+    const Vector3 diedAt = player->transform().Position();
+
+    player->Revive();
+
+    EXPECT_TRUE(player->IsAlive());
+    EXPECT_EQ(revived, 1);
+    EXPECT_FALSE(player->IsTPS());
+    EXPECT_FALSE(player->IsInvincible());
+    EXPECT_EQ(player->transform().Parent(), &gameplay->transform());
+    EXPECT_NEAR(glm::distance(player->transform().Position(), diedAt), 0.f, Tolerance);
+    EXPECT_NEAR(rotator->targetAngle.x, Rotator::RefocusPitch, Tolerance);
+    EXPECT_NEAR(rotator->targetAngle.y, 0.f, Tolerance);
+    EXPECT_EQ(ScreenRequests().back(), "Open PlayGUIP");
+    EXPECT_EQ(player->CurrentAnimState(), PlayerP::AnimState::Dead);
+    engine.Tick();
+    EXPECT_NE(player->CurrentAnimState(), PlayerP::AnimState::Dead);
+}
+
+TEST_F(PlayerDeathTest, PlacementReplaysLeavingAndEnteringAndKeepsOnlyTheYaw) {
+    Add(*Box("Start", {0.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, true));
+    Add(*Box("Goal", {20.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, true));
+    engine.RunFrames(3);
+    ASSERT_EQ(probeEvents.Events(), std::vector<std::string>{"Start.Enter"});
+    probeEvents.Clear();
+    GameObject* marker = GameObject::Create("Marker");
+    marker->transform().SetPosition({20.f, 0.f, 0.f});
+    marker->transform().SetEulerAngles({30.f, 90.f, 15.f});
+
+    player->SetPosition(marker->transform(), true);
+
+    EXPECT_EQ(probeEvents.Events(), (std::vector<std::string>{"Start.Exit", "Goal.Enter"}));
+    EXPECT_NEAR(glm::distance(player->transform().Position(), Vector3{20.f, 0.f, 0.f}), 0.f, Tolerance);
+    const Vector3 euler = player->transform().EulerAngles();
+    EXPECT_NEAR(euler.x, 0.f, Tolerance);
+    EXPECT_NEAR(euler.y, 90.f, Tolerance);
+    EXPECT_NEAR(euler.z, 0.f, Tolerance);
+    EXPECT_NEAR(player->MinVelY(), 0.f, Tolerance);
+    EXPECT_NEAR(rotator->targetAngle.x, Rotator::RefocusPitch, Tolerance);
+    // The physics hears of the move too, but the volumes already know: no second round.
+    engine.RunFrames(3);
+    EXPECT_EQ(probeEvents.Events(), (std::vector<std::string>{"Start.Exit", "Goal.Enter"}));
+}
+
+}  // namespace
