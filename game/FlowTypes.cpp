@@ -26,6 +26,7 @@
 #include "game/player/camera/Rotator.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
 #include "game/player/movement/PlayerMovementTypes.h"
+#include "game/player/presentation/PresentationTypes.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
 
 namespace {
@@ -107,4 +108,5 @@ void RegisterGameFlowTypes() {
     RegisterManagers();
     RegisterWorldObjects();
     RegisterPlayer();
+    RegisterPresentationTypes();
 }

@@ -1,22 +1,123 @@
 #include "game/player/CharacterGraphicP.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/anim/FootGrounding.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "extension/PoolObjects.h"
+#include "game/data/HatDataP.h"
+#include "game/data/ListShopDataP.h"
+#include "game/data/SkinDataP.h"
+#include "game/data/VehicleDataP.h"
 #include "game/flow/DataManagerP.h"
+#include "game/player/PlayerP.h"
+#include "game/player/presentation/CharacterAnimatorP.h"
+#include "game/player/presentation/CharacterModelP.h"
+#include "game/player/presentation/HatManagerP.h"
+
+engine::StaticEvent<bool> CharacterGraphicP::OnToggleFly;
+engine::StaticEvent<> CharacterGraphicP::OnRemoveVehicle;
+engine::StaticEvent<VehicleDataP*> CharacterGraphicP::OnEquipVehicle;
 
 void CharacterGraphicP::Awake() {
+    grounderIk =
+        engine::Ref<engine::FootGrounding>(gameObject().GetComponentInChildren<engine::FootGrounding>(true));
+    model = engine::Ref<CharacterModelP>(gameObject().GetComponentInChildren<CharacterModelP>(true));
     DataManagerP::OnChangeUsingSkin.Add(this, &CharacterGraphicP::ChangeModel);
+    DataManagerP::OnChangeUsingHat.Add(this, &CharacterGraphicP::ChangeHat);
+    PlayerP::OnJump.Add(this, &CharacterGraphicP::OnPlayerJump);
 }
 
 void CharacterGraphicP::OnDestroy() {
     DataManagerP::OnChangeUsingSkin.Remove(this, &CharacterGraphicP::ChangeModel);
+    DataManagerP::OnChangeUsingHat.Remove(this, &CharacterGraphicP::ChangeHat);
+    PlayerP::OnJump.Remove(this, &CharacterGraphicP::OnPlayerJump);
 }
 
 void CharacterGraphicP::ChangeModel(SkinDataP* newSkin) {
     skin = newSkin;
+    if (model) model->Recyle();
+    model.Reset();
+    // The worn hat is the one in use in the shop, once the catalogues are in.
+    if (!hat && DataManagerP::Ins() && DataManagerP::Ins()->Hats)
+        hat = dynamic_cast<HatDataP*>(DataManagerP::Ins()->Hats->Using().get());
+    if (!skin || !skin->ModelPrefab) return;
+    const CharacterModelP* source = skin->ModelPrefab->GetComponent<CharacterModelP>();
+    if (!source) {
+        engine::Log::Error(
+            fmt::format("skin '{}': its ModelPrefab '{}' has no CharacterModelP; add one to the "
+                        "prefab's root to show the skin",
+                        skin->ID, skin->ModelPrefab->Name()));
+        return;
+    }
+    CharacterModelP* spawned =
+        VornExtension::PoolObjects::Ins()->Spawn(*source, main ? main.Get() : &transform());
+    if (!spawned) return;
+    spawned->transform().SetLocalScale(engine::Vector3{1.f});
+    model = engine::Ref<CharacterModelP>(spawned);
+    if (spawned->Animator()) spawned->Animator()->SetSpeed(speed);
+    if (currentVehicle) spawned->SetVehicle(*currentVehicle);
+    spawned->ToggleGraphic(isTps);
+    ShowHatOnModel();
+}
+
+void CharacterGraphicP::ChangeHat(HatDataP* newHat) {
+    hat = newHat;
+    ShowHatOnModel();
+}
+
+void CharacterGraphicP::ShowHatOnModel() {
+    if (!model || !model->Hats()) return;
+    model->Hats()->ChangeHat(hat && hat->IsOwned() ? hat : nullptr);
+}
+
+void CharacterGraphicP::SetVehicle(VehicleDataP* vehicle) {
+    if (!vehicle) return;
+    OnEquipVehicle.Invoke(vehicle);
+    StartRoutine(RemoveVehicleAfter(static_cast<float>(vehicle->TimeUse)));
+    currentVehicle = vehicle;
+    if (model) model->SetVehicle(*vehicle);
+    if (auto* body = gameObject().GetComponentInParent<PlayerP>()) {
+        body->SetHasVehicle(true);
+        body->SetFlying(vehicle->IsFly);
+    }
+    OnToggleFly.Invoke(vehicle->IsFly);
+}
+
+engine::Routine CharacterGraphicP::RemoveVehicleAfter(float seconds) {
+    co_await engine::WaitForSecondsRealtime{seconds};
+    RemoveVehicle();
+}
+
+void CharacterGraphicP::RemoveVehicle() {
+    currentVehicle = nullptr;
+    if (model) model->RemoveVehicle();
+    if (auto* body = gameObject().GetComponentInParent<PlayerP>()) {
+        body->SetHasVehicle(false);
+        body->SetFlying(false);
+    }
+    OnToggleFly.Invoke(false);
+    OnRemoveVehicle.Invoke();
+}
+
+void CharacterGraphicP::Clear() {
+    OnRemoveVehicle.Invoke();
 }
 
 void CharacterGraphicP::ToggleView(bool tps) {
     isTps = tps;
+    if (model) model->ToggleGraphic(tps);
+}
+
+void CharacterGraphicP::SetSpeed(float value) {
+    speed = value;
+    if (model && model->Animator()) model->Animator()->SetSpeed(value);
 }
 
 void CharacterGraphicP::SetRotation(const engine::Quaternion& rotation) {
@@ -26,4 +127,62 @@ void CharacterGraphicP::SetRotation(const engine::Quaternion& rotation) {
 
 void CharacterGraphicP::SetTargetRotation(const engine::Quaternion& rotation) {
     targetRotation = rotation;
+}
+
+void CharacterGraphicP::UpdateRotation() {
+    const float factor = std::clamp(rotationSpeed * engine::Time::DeltaTime(), 0.f, 1.f);
+    transform().SetRotation(glm::slerp(transform().Rotation(), targetRotation, factor));
+}
+
+void CharacterGraphicP::RotateTo(const engine::Quaternion& rotation) {
+    targetRotation = rotation;
+    rotateTween.Kill();
+    rotateTween = engine::Tweens::Rotate(transform(), rotation, 0.5f);
+}
+
+void CharacterGraphicP::Update() {
+    if (const auto* body = gameObject().GetComponentInParent<PlayerP>()) FollowPlayer(*body);
+}
+
+void CharacterGraphicP::OnPlayerJump() {
+    if (model && model->Animator()) model->Animator()->Jump();
+}
+
+void CharacterGraphicP::FollowPlayer(const PlayerP& body) {
+    if (!model) return;
+    model->ActiveVehicle(!body.IsClimbing && !body.IsClimbingLadder);
+    SetSpeed(body.IsMoving() ? 1.f : 0.f);
+    CharacterAnimatorP* animator = model->Animator();
+    if (!animator) return;
+    if (!body.IsAlive()) {
+        animator->ChangeState(AnimationState::Dead);
+        return;
+    }
+    AnimationState state = AnimationState::Locomotion;
+    switch (body.CurrentAnimState()) {
+        case PlayerP::AnimState::None:
+            return;
+        case PlayerP::AnimState::Locomotion:
+            state = AnimationState::Locomotion;
+            break;
+        case PlayerP::AnimState::Falling:
+            state = AnimationState::Falling;
+            break;
+        case PlayerP::AnimState::ClimbLadder:
+            state = AnimationState::ClimbLadder;
+            break;
+        case PlayerP::AnimState::Dead:
+            state = AnimationState::Dead;
+            break;
+    }
+    const bool landed = lastPlayerState == AnimationState::Falling && state == AnimationState::Locomotion &&
+                        animator->CurrentState != AnimationState::Dead;
+    lastPlayerState = state;
+    // A soft touch-down just walks on; normal and hard ones play their landing.
+    if (landed && body.LastLanding() == PlayerP::LandingType::Hard)
+        animator->Landing(LandingType::Hard);
+    else if (landed && body.LastLanding() == PlayerP::LandingType::Normal)
+        animator->Landing(LandingType::Normal);
+    else
+        animator->ChangeState(state);
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the character presentation components for content.
+void RegisterPresentationTypes();
