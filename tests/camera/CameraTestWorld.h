@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "tests/support/ExpectVector.h"
 
 // A headless engine with the camera update installed, a main camera (render Camera and CameraBrain,
 // cutting between cameras unless a test sets a blend) and helpers to add targets and virtual cameras.
@@ -51,10 +52,3 @@ class CameraTestWorld : public ::testing::Test {
     engine::Camera* camera = nullptr;
     engine::CameraBrain* brain = nullptr;
 };
-
-inline void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected, float tolerance,
-                       const std::string& what = "") {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "tests/support/ExpectVector.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -10,12 +11,6 @@ using engine::Vector3;
 namespace {
 
 constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
 
 TEST(Transform, ChildWorldPoseFollowsParentPositionRotationAndScale) {
     engine::Engine engine;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/ExpectVector.h"
 
 using engine::Ease;
 using engine::GameObject;
@@ -19,12 +20,6 @@ using engine::Vector3;
 namespace {
 
 constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
 
 // Same rotation, whichever sign the quaternion carries.
 void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected) {

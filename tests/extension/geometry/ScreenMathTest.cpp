@@ -26,6 +26,7 @@
 #include "extension/ExtensionTypes.h"
 #include "extension/GestureExtension.h"
 #include "extension/LineRendererExtension.h"
+#include "tests/support/ExpectVector.h"
 #include "tests/support/LogCapture.h"
 
 using engine::Camera;
@@ -43,12 +44,6 @@ using VornExtension::GestureExtension;
 namespace {
 
 constexpr float kTolerance = 1e-3f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
 
 // A headless engine with the UI running on a 1280 × 720 screen and one canvas over it.
 class ScreenMathTest : public ::testing::Test {
@@ -163,12 +158,12 @@ TEST_F(ScreenMathTest, PivotMovesWithoutMovingTheRectangle) {
         EXPECT_EQ(rect.Pivot(), Vector2(0.f, 1.f));
         const std::array<Vector3, 4> after = rect.WorldCorners();
         for (size_t i = 0; i < before.size(); ++i)
-            ExpectNear(after[i], before[i]);
+            ExpectNear(after[i], before[i], kTolerance);
     }
     // Plain rectangles: local position −= size × (old pivot − new pivot).
     RectTransform& plain = MakeRect({10.f, 20.f}, {100.f, 50.f});
     CanvasUIExtension::SetPivot(&plain, {0.f, 1.f});
-    ExpectNear(plain.transform().LocalPosition(), {-40.f, 45.f, 0.f});
+    ExpectNear(plain.transform().LocalPosition(), {-40.f, 45.f, 0.f}, kTolerance);
     CanvasUIExtension::SetPivot(nullptr, {0.f, 1.f});
 }
 

@@ -20,6 +20,7 @@
 #include "game/player/camera/CameraControlTypes.h"
 #include "game/player/camera/Rotator.h"
 #include "game/player/camera/VirtualCameraControllerP.h"
+#include "tests/support/ExpectVector.h"
 #include "tests/support/LogCapture.h"
 
 // A headless world with the camera controller over two virtual cameras (each with collision avoidance),
@@ -105,10 +106,3 @@ class CameraRigFixture : public ::testing::Test {
         return camera;
     }
 };
-
-inline void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected, float tolerance,
-                       const std::string& what = "") {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
