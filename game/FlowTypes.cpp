@@ -27,6 +27,7 @@
 #include "game/player/movement/PlayerMoveConfigsP.h"
 #include "game/player/movement/PlayerMovementTypes.h"
 #include "game/player/presentation/PresentationTypes.h"
+#include "game/player/triggers/InteractableTrigger.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
 
 namespace {
@@ -94,6 +95,9 @@ void RegisterPlayer() {
         .Field("deadSound", &PlayerP::deadSound)
         .Field("rotator", &PlayerP::rotator)
         .Field("triggerManager", &PlayerP::triggerManager)
+        .Field("attacker", &PlayerP::attacker)
+        .Field("climbSounds", &PlayerP::climbSounds)
+        .Field("actionSounds", &PlayerP::actionSounds)
         .Field("HighJumpOn", &PlayerP::HighJumpOn)
         .Field("DoubleJumpOn", &PlayerP::DoubleJumpOn);
     TypeRegistry::Component<CharacterGraphicP>("CharacterGraphicP")

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -25,11 +28,14 @@
 #include "game/player/camera/PlayerViewSwitch.h"
 #include "game/player/camera/Rotator.h"
 #include "game/player/camera/VirtualCameraControllerP.h"
+#include "game/player/climbing/LedgeProbe.h"
 #include "game/player/input/ControlPositionJoyStick.h"
 #include "game/player/input/InputManagerP.h"
 #include "game/player/input/UITouchPanelP.h"
 #include "game/player/movement/IGroundObject.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
+#include "game/player/presentation/CharacterAnimatorP.h"
+#include "game/player/presentation/CharacterModelP.h"
 #include "game/player/triggers/CastExtension.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
 
@@ -150,10 +156,13 @@ void PlayerP::Update() {
     if (!graphic || !moveConfigs) return;
     if (groundParticle) groundParticle->SetActive(isGrounded && isMoving);
     envForce += (engine::Vector3{0.f} - envForce) * LerpFactor(Configs().EnvReduceSpeed, deltaTime);
-    if (IsClimbing || !isActivated) return;
+    if (IsClimbing || !isActivated || IsDoingAction()) return;
     UpdateCharacter(deltaTime);
     if (!isAlive) return;
-    if (isTPS) {
+    CheckActionKeys();
+    CheckLadder();
+    CheckClimb();
+    if (isTPS && !IsDoingAction()) {
         engine::Transform& body = graphic->transform();
         body.SetRotation(glm::slerp(body.Rotation(), graphic->TargetRotation(),
                                     LerpFactor(graphic->rotationSpeed, deltaTime)));
@@ -299,7 +308,7 @@ void PlayerP::OnMoveInput(engine::Vector2 input) {
 
 void PlayerP::OnLookInput(engine::Vector2 delta) {
     if (!rotator) return;
-    if (!isTPS && IsClimbing) return;
+    if ((!isTPS && IsClimbing) || IsDoingAction()) return;
     rotator->UpdateInput(delta);
 }
 
@@ -367,4 +376,146 @@ void PlayerP::SetPosition(const engine::Vector3& position, const engine::Quatern
     if (graphic) graphic->SetTargetRotation(body.Rotation());
     if (capsule) capsule->SetEnabled(true);
     if (triggerManager) triggerManager->CheckEnterTrigger();
+}
+
+CharacterAnimatorP* PlayerP::Animator() const {
+    CharacterModelP* model = graphic ? graphic->Model() : nullptr;
+    return model ? model->Animator() : nullptr;
+}
+
+bool PlayerP::IsDoingAction() const {
+    const CharacterAnimatorP* animator = Animator();
+    return animator && animator->IsDoingAction;
+}
+
+bool PlayerP::CanAction() const {
+    return !IsClimbing && !IsDoingAction();
+}
+
+void PlayerP::Action(ActionType type, const engine::Transform* target, std::function<void()> callback,
+                     std::function<void()> finish) {
+    if (!CanAction()) return;
+    if (target && graphic) {
+        const engine::Vector3 look = target->Position() - transform().Position();
+        if (look.x != 0.f || look.z != 0.f) {
+            const engine::Quaternion facing = YawRotation(glm::degrees(std::atan2(look.x, look.z)));
+            graphic->transform().SetRotation(facing);
+            graphic->SetTargetRotation(facing);
+        }
+    }
+    if (!actionSounds.empty()) {
+        if (auto* audio = VornExtension::Audio::AudioManager::Reach("PlayerP.Action"))
+            audio->PlaySFX(actionSounds);
+    }
+    if (CharacterAnimatorP* animator = Animator()) {
+        animator->Action(type, std::move(callback), std::move(finish));
+        return;
+    }
+    // Without a model there is no clip to wait for: the effect and the end come at once.
+    if (callback) callback();
+    if (finish) finish();
+}
+
+void PlayerP::CheckActionKeys() {
+    using engine::KeyCode;
+    if (!CanAction() || !engine::Input::GetKey(KeyCode::E)) return;
+    static constexpr std::pair<KeyCode, ActionType> keys[] = {{KeyCode::Alpha1, ActionType::Click},
+                                                              {KeyCode::Alpha2, ActionType::Attack},
+                                                              {KeyCode::Alpha3, ActionType::Open},
+                                                              {KeyCode::Alpha4, ActionType::Item}};
+    for (const auto& [key, type] : keys) {
+        if (engine::Input::GetKeyDown(key)) {
+            Action(type, nullptr);
+            return;
+        }
+    }
+}
+
+void PlayerP::CheckLadder() {
+    // A jetpack never holds on to a ladder.
+    if (IsFlying()) {
+        IsClimbingLadder = false;
+        return;
+    }
+    const CastConfig& cast = Configs().LadderCast;
+    const float radius = controller ? controller->radius : 0.f;
+    IsClimbingLadder = CastExtension::RayCast(graphic->transform(), cast.Direction, cast.StartOffset,
+                                              radius + cast.Distance, engine::LayerMask(cast.Layer))
+                           .IsHit;
+    if (IsClimbingLadder) charVelocity.y = moveMagnitude * Configs().ClimbLadderUpSpeed;
+}
+
+void PlayerP::CheckClimb() {
+    if (IsClimbing || IsFlying() || minVelY <= Configs().DeadFallVelocity) return;
+    LedgeProbe::Body body;
+    body.position = transform().Position();
+    body.forward = graphic->transform().Forward();
+    body.radius = controller ? controller->radius : 0.f;
+    body.height = controller ? controller->height : 0.f;
+    body.self = &gameObject();
+    const std::optional<engine::Vector3> ledge = LedgeProbe::Find(body, Configs().ClimbConfig);
+    if (!ledge) return;
+    climbingPoint = *ledge;
+    StartClimb();
+}
+
+engine::Vector3 PlayerP::GetStartClimbPoint(const engine::Vector3& ledgePoint) const {
+    const ClimbConfig& climb = Configs().ClimbConfig;
+    const float graphicHeight = graphic ? graphic->transform().LocalPosition().y : 0.f;
+    return LedgeProbe::StartPoint(transform().Position(), ledgePoint, climb.ClimbStep, climb.BeginOffset,
+                                  graphicHeight);
+}
+
+std::vector<engine::Vector3> PlayerP::GetClimbPath(const engine::Vector3& ledgePoint) const {
+    return LedgeProbe::Path(transform().Position(), ledgePoint);
+}
+
+void PlayerP::StartClimb() {
+    if (GameplayManagerP* gameplay = GameplayManagerP::Ins()) gameplay->ResetPlayerParent();
+    if (!isTPS && rotator) {
+        rotator->SetTargetAngleX(0.f);
+        rotator->SetAngleX(0.f);
+    }
+    isGrounded = true;
+    IsClimbing = true;
+    IsClimbingStep1 = true;
+    IsJumping = false;
+    minVelY = 0.f;
+    if (controller) controller->SetEnabled(false);
+    charVelocity.y = -1.f;
+    SetJumpCount(0);
+    if (triggerManager) triggerManager->CheckExitTrigger();
+    StopMove();
+    envForce = engine::Vector3{0.f};
+    climbMove =
+        StartRoutine(MoveAlong({transform().Position(), GetStartClimbPoint(climbingPoint)}, 0.1f, false));
+    if (!climbSounds.empty()) {
+        if (auto* audio = VornExtension::Audio::AudioManager::Reach("PlayerP.Climb"))
+            audio->PlaySFX(climbSounds[static_cast<size_t>(
+                engine::Random::Range(0, static_cast<int>(climbSounds.size())))]);
+    }
+    // The pull-up waits for the clip's moment; without a model the climb stays hanging.
+    if (CharacterAnimatorP* animator = Animator()) animator->Climb([this] { ClimbStep2(); });
+}
+
+void PlayerP::ClimbStep2() {
+    if (!IsClimbing || !IsClimbingStep1) return;
+    IsClimbingStep1 = false;
+    StopRoutine(climbMove);
+    climbMove = StartRoutine(MoveAlong(GetClimbPath(climbingPoint), Configs().ClimbConfig.TimeDo, true));
+}
+
+engine::Routine PlayerP::MoveAlong(std::vector<engine::Vector3> path, float seconds, bool finishClimb) {
+    float elapsed = 0.f;
+    while (elapsed < seconds) {
+        co_await engine::NextFrame{};
+        elapsed += engine::Time::DeltaTime();
+        transform().SetPosition(LedgeProbe::Along(path, seconds > 0.f ? elapsed / seconds : 1.f));
+    }
+    transform().SetPosition(path.back());
+    if (!finishClimb) co_return;
+    IsClimbing = false;
+    if (controller) controller->SetEnabled(true);
+    if (triggerManager) triggerManager->CheckEnterTrigger();
+    if (CharacterAnimatorP* animator = Animator()) animator->SwitchState(AnimationState::Locomotion);
 }

@@ -1,10 +1,14 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/player/presentation/ActionType.h"
 
 namespace engine {
 class AudioClip;
@@ -13,7 +17,9 @@ class Collider;
 class GameObject;
 class Transform;
 }  // namespace engine
+class CharacterAnimatorP;
 class CharacterGraphicP;
+class InteractableTrigger;
 class PlayerMoveConfigsP;
 class PlayerTriggerManager;
 class Rotator;
@@ -52,6 +58,14 @@ class PlayerP : public engine::Component {
     engine::Ref<Rotator> rotator;
     // Tells level objects that the player entered, stays in or left their trigger volumes.
     engine::Ref<PlayerTriggerManager> triggerManager;
+    // Collects the interactables within reach.
+    engine::Ref<InteractableTrigger> attacker;
+    // One of them, at random, plays when a ledge climb starts.
+    std::vector<std::shared_ptr<engine::AudioClip>> climbSounds;
+    // All of them play together when an action starts.
+    std::vector<std::shared_ptr<engine::AudioClip>> actionSounds;
+    // The ledge point of the running (or last) ledge climb.
+    engine::Vector3 climbingPoint{0.f};
 
     // Flags switched by boosters (jumps), the G key (speed) and the climbing code.
     bool HighJumpOn = false;
@@ -104,6 +118,16 @@ class PlayerP : public engine::Component {
     bool IsMoving() const { return isMoving; }
     bool HasJumpBuffer() const;
     bool IsInSpecialAction() const { return IsClimbing; }
+    // Not climbing a ledge and no action playing.
+    bool CanAction() const;
+    // Turns to face `target` (when given) and plays the action: `callback` runs at its effect moment,
+    // `finish` when its lock ends. Ignored unless CanAction.
+    void Action(ActionType type, const engine::Transform* target, std::function<void()> callback = {},
+                std::function<void()> finish = {});
+    // Where the character hangs below `ledgePoint` when a ledge climb starts.
+    engine::Vector3 GetStartClimbPoint(const engine::Vector3& ledgePoint) const;
+    // The pull-up from the current position onto `ledgePoint`.
+    std::vector<engine::Vector3> GetClimbPath(const engine::Vector3& ledgePoint) const;
     float MinVelY() const { return minVelY; }
     AnimState CurrentAnimState() const { return animState; }
     // The last landing since the player was created.
@@ -156,6 +180,15 @@ class PlayerP : public engine::Component {
     void UpdateFlyVelocity(float deltaTime);
     void UpdateAnimState();
     float CameraYaw() const;
+    // The current model's animator, if a model is shown.
+    CharacterAnimatorP* Animator() const;
+    bool IsDoingAction() const;
+    void CheckActionKeys();
+    void CheckLadder();
+    void CheckClimb();
+    void StartClimb();
+    void ClimbStep2();
+    engine::Routine MoveAlong(std::vector<engine::Vector3> path, float seconds, bool finishClimb);
     // Defaults while no asset is set.
     const PlayerMoveConfigsP& Configs() const;
 
@@ -179,4 +212,6 @@ class PlayerP : public engine::Component {
     engine::Vector3 envForce{0.f};
     AnimState animState = AnimState::None;
     LandingType lastLanding = LandingType::None;
+    // The climb's running move; the pull-up replaces the hang if the clip's moment comes early.
+    engine::RoutineHandle climbMove;
 };

@@ -34,6 +34,7 @@ class PlayerMoveConfigsP : public engine::DataAsset {
     float FlyVelocityUpdateSpeed = 5.f;
     // Vertical ladder speed per unit of stick magnitude.
     float ClimbLadderUpSpeed = 3.f;
-    CastConfig LadderCast;
+    // Forward from chest height: a downward default would take the floor for a ladder.
+    CastConfig LadderCast{.Distance = 0.6f, .StartOffset = {0.f, 1.f, 0.f}, .Direction = {0.f, 0.f, 1.f}};
     CastConfig GroundCast;
 };
