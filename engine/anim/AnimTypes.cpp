@@ -5,6 +5,7 @@
 #include "engine/anim/CharacterRig.h"
 #include "engine/anim/FootGrounding.h"
 #include "engine/anim/FullBodyIK.h"
+#include "engine/anim/PoseKind.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/TypeRegistry.h"
 
@@ -26,17 +27,7 @@ void RegisterAnimTypes() {
     TypeRegistry::Enum<AnimatorUpdateMode>(
         "AnimatorUpdateMode",
         {{"Normal", AnimatorUpdateMode::Normal}, {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
-    TypeRegistry::Enum<PoseKind>("PoseKind", {{"Idle", PoseKind::Idle},
-                                              {"Locomotion", PoseKind::Locomotion},
-                                              {"Falling", PoseKind::Falling},
-                                              {"Climb", PoseKind::Climb},
-                                              {"Attack", PoseKind::Attack},
-                                              {"Click", PoseKind::Click},
-                                              {"Open", PoseKind::Open},
-                                              {"UseItem", PoseKind::UseItem},
-                                              {"Dead", PoseKind::Dead},
-                                              {"Landing", PoseKind::Landing},
-                                              {"HardLanding", PoseKind::HardLanding}});
+    TypeRegistry::Enum<PoseKind>("PoseKind", PoseKindNames());
 
     TypeRegistry::Struct<AnimatorParameter>("AnimatorParameter")
         .Field("name", &AnimatorParameter::name)

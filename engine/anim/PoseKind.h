@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -19,7 +21,9 @@ enum class PoseKind {
     HardLanding,  // a deep squash
 };
 
-// By the names content uses ("Locomotion", "HardLanding"); none for any other name.
+// Every pose with the name content uses ("Locomotion", "HardLanding").
+std::span<const std::pair<std::string_view, PoseKind>> PoseKindNames();
+// By the names content uses; none for any other name.
 std::optional<PoseKind> PoseKindFromName(std::string_view name);
 
 }  // namespace engine

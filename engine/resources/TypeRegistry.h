@@ -1,6 +1,7 @@
 #pragma once
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -58,6 +59,12 @@ class TypeRegistry {
 
     template <class E>
     static void Enum(std::string name, std::initializer_list<std::pair<std::string_view, E>> members) {
+        Enum<E>(std::move(name),
+                std::span<const std::pair<std::string_view, E>>(members.begin(), members.size()));
+    }
+    // The same from a name table a module keeps for its own lookups.
+    template <class E>
+    static void Enum(std::string name, std::span<const std::pair<std::string_view, E>> members) {
         static_assert(std::is_enum_v<E>, "TypeRegistry::Enum<E> needs an enum type");
         std::vector<std::pair<std::string, long long>> numbered;
         for (const auto& [member, value] : members)
