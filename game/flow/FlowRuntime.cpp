@@ -3,12 +3,14 @@
 #include "engine/app/StateReport.h"
 #include "engine/app/StateWriter.h"
 #include "engine/core/Transform.h"
+#include "game/data/VehicleDataP.h"
 #include "game/data/WorldDataP.h"
 #include "game/flow/CheckPoint.h"
 #include "game/flow/CheckPointManager.h"
 #include "game/flow/DataManagerP.h"
 #include "game/flow/GameplayManagerP.h"
 #include "game/flow/WorldLoader.h"
+#include "game/player/CharacterGraphicP.h"
 #include "game/player/PlayerP.h"
 
 namespace {
@@ -27,6 +29,8 @@ void WriteFlowState(engine::StateWriter& state) {
         out.Set("alive", player->IsAlive());
         out.Set("activated", player->IsActivated());
         out.Set("view", DataManagerP::GetViewName(player->IsTPS()));
+        const VehicleDataP* vehicle = player->Graphic() ? player->Graphic()->CurrentVehicle() : nullptr;
+        out.Set("vehicle", vehicle ? std::string_view(vehicle->ID) : std::string_view());
     }
     state.Set("coins", DataManagerP::Coin());
     state.Set("checkpointCount", DataManagerP::CheckPointCount());

@@ -231,6 +231,13 @@ void GameplayManagerP::UpdateDebugKeys() {
         if (Input::GetKeyDown(KeyCode::Alpha2)) engine::Time::SetTimeScale(1.f);
         if (Input::GetKeyDown(KeyCode::Alpha3)) engine::Time::SetTimeScale(5.f);
     }
+    if (Input::GetKey(KeyCode::V)) {
+        if (Input::GetKeyDown(KeyCode::Alpha1)) GiveFirstVehicle();
+        if (Input::GetKeyDown(KeyCode::Alpha2)) {
+            if (CharacterGraphicP* graphic = Player() ? Player()->Graphic() : nullptr)
+                graphic->RemoveVehicle();
+        }
+    }
     if (Input::GetKeyDown(KeyCode::P)) NextRoom();
     if (Input::GetKeyDown(KeyCode::L))
         PlacePlayer(RoomManager() ? RoomManager()->GetLastRoom() : nullptr, "L");
@@ -241,6 +248,16 @@ void GameplayManagerP::UpdateDebugKeys() {
     if (Input::GetKeyDown(KeyCode::O)) {
         if (engine::VirtualCamera* camera = engine::VirtualCamera::Live()) camera->Follow = camPos;
     }
+}
+
+void GameplayManagerP::GiveFirstVehicle() {
+    CharacterGraphicP* graphic = Player() ? Player()->Graphic() : nullptr;
+    if (!graphic) return;
+    if (vehicles.empty() || !vehicles.front()) {
+        Log::Warning("GameplayManagerP: V+1 gives the first of 'vehicles', but none is authored");
+        return;
+    }
+    graphic->SetVehicle(vehicles.front().get());
 }
 
 void GameplayManagerP::PlacePlayer(CheckPoint* room, const char* purpose) {

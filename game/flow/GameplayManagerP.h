@@ -25,7 +25,8 @@ class VehicleDataP;
 // player at a room's start and moves it between rooms (next room, teleport, replay, revive), restarts the
 // game, counts play time and decides whether an interstitial may show. Lives in the first scene; the
 // player is its child whenever it rides nothing.
-// Desk-top keys: M the map; F held + 1/2/3 time scale 0.1/1/5; P the next room (as the skip offer does);
+// Desk-top keys: M the map; V held + 1 the first of `vehicles`, + 2 no vehicle; F held + 1/2/3 time
+// scale 0.1/1/5; P the next room (as the skip offer does);
 // L the start of the world's last checkpoint; K the start of the next room's checkpoint, inside its
 // volume, so a scripted run reaches that checkpoint; O the live virtual camera follows camPos.
 class GameplayManagerP : public VornExtension::Singleton<GameplayManagerP> {
@@ -85,6 +86,7 @@ class GameplayManagerP : public VornExtension::Singleton<GameplayManagerP> {
     engine::Routine LoadWaiter();
     engine::Routine PlayTimeCounter();
     void UpdateDebugKeys();
+    void GiveFirstVehicle();
     void PlacePlayer(CheckPoint* room, const char* purpose);
     void ChangePlayerModelToUsingSkin();
 
