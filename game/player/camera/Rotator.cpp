@@ -52,6 +52,8 @@ void Rotator::UpdateRotateStrength(float percent) {
 void Rotator::ToggleView(bool isThirdPerson) {
     isTPS = isThirdPerson;
     transform().SetLocalPosition(PlayerViewSwitch::ConfigOf(isThirdPerson).CFTLocalPosition);
+    // Looking far down in third person must not carry past the first-person limit into the new view.
+    targetAngle.x = std::clamp(targetAngle.x, minAngleX, MaxAngle());
 }
 
 void Rotator::SetAngleX(float angle) {

@@ -49,7 +49,7 @@ class Rotator : public engine::Component {
     void UpdateRotation();
     // Sensitivity slider 0..1: the base strength at the middle, plus or minus the range at the ends.
     void UpdateRotateStrength(float percent);
-    // Places the pivot at the view's CFTLocalPosition.
+    // Places the pivot at the view's CFTLocalPosition and keeps the target pitch within the view's limits.
     void ToggleView(bool isThirdPerson);
     // Target and current pitch at once.
     void SetAngleX(float angle);

@@ -29,6 +29,17 @@ TEST_F(RotatorTest, LookPitchStopsAtTheLimitOfTheView) {
     }
 }
 
+TEST_F(RotatorTest, SwitchingToFirstPersonBringsADeepLookDownWithinItsLimit) {
+    StartRig();
+    rotator->ToggleView(true);
+    rotator->UpdateInput({0.f, -1e5f});
+    ASSERT_FLOAT_EQ(rotator->targetAngle.x, 88.f);
+    rotator->ToggleView(false);
+    EXPECT_FLOAT_EQ(rotator->targetAngle.x, 60.f);
+    rotator->ToggleView(true);
+    EXPECT_FLOAT_EQ(rotator->targetAngle.x, 60.f) << "going back to third person keeps the pitch";
+}
+
 TEST_F(RotatorTest, SensitivitySettingScalesTheDragAndThePivotTurnsToIt) {
     DataManagerP::SetSensitiveSeting(0.f);
     StartRig();
