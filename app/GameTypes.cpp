@@ -7,11 +7,13 @@
 #include "extension/audio/AudioTypes.h"
 #include "game/FlowTypes.h"
 #include "game/GameTypes.h"
+#include "game/flow/GameLayers.h"
 #include "game/player/camera/CameraControlTypes.h"
 #include "game/player/input/InputTypes.h"
 #include "game/player/triggers/TriggerTypes.h"
 
 void RegisterGameTypes() {
+    RegisterGameLayers();
     VornExtension::RegisterExtensionTypes();
     VornExtension::Audio::RegisterAudioManagerTypes();
     RegisterGameDataTypes();

@@ -99,9 +99,91 @@ def music_loop():
     return mix(bass, [s * 0.6 for s in arpeggio])
 
 
-def write(path, samples, rate):
+def decay(i, rate, seconds):
+    """An exponential fade that falls to about 5 % after `seconds`."""
+    return math.exp(-3.0 * i / (seconds * rate))
+
+
+def soft_noise(seconds, seed, smoothing, fade, rate=RATE):
+    """Noise through a one-pole low-pass filter (smoothing 0..1: higher is duller), fading out."""
+    noise = random.Random(seed)
+    count = int(seconds * rate)
+    out = []
+    level = 0.0
+    for i in range(count):
+        level = smoothing * level + (1.0 - smoothing) * noise.uniform(-1, 1)
+        out.append(level * decay(i, rate, fade) * envelope(i, count, 0.002 * rate, 0.01 * rate))
+    return out
+
+
+def thump(seconds, start_hz, end_hz, fade, rate=RATE):
+    """A falling low sine that dies away: the body of a step or a landing."""
+    count = int(seconds * rate)
+    phase = 0.0
+    out = []
+    for i in range(count):
+        freq = start_hz + (end_hz - start_hz) * i / count
+        phase += 2.0 * math.pi * freq / rate
+        out.append(math.sin(phase) * decay(i, rate, fade) * envelope(i, count, 0.002 * rate, 0.01 * rate))
+    return out
+
+
+def footstep(seed, pitch):
+    """A short scuff on a thud; each step has its own noise and pitch so a run does not sound looped."""
+    return mix(soft_noise(0.09, seed, 0.85, 0.05), thump(0.09, 150 * pitch, 70 * pitch, 0.05))
+
+
+def player_jump():
+    return mix(tone(0.16, 240, 520, release=0.06, harmonics=(1.0, 0.25)), soft_noise(0.16, 21, 0.6, 0.1))
+
+
+def land():
+    return mix(thump(0.14, 140, 55, 0.08), soft_noise(0.14, 31, 0.8, 0.06))
+
+
+def hard_land():
+    crunch = soft_noise(0.4, 41, 0.7, 0.25)
+    return mix(thump(0.4, 120, 35, 0.25), thump(0.4, 240, 70, 0.12), crunch, crunch)
+
+
+def climb():
+    """Two grabs of the hands, then a short effort."""
+    grab = soft_noise(0.07, 51, 0.75, 0.04)
+    return mix(sequence([grab, [0.0] * int(0.05 * RATE), soft_noise(0.07, 52, 0.75, 0.04)]),
+               sequence([[0.0] * int(0.1 * RATE), tone(0.2, 180, 260, release=0.08, harmonics=(1.0, 0.5))]))
+
+
+def action():
+    """A swing: a swell of breathy noise over a short falling tone."""
+    count = int(0.2 * RATE)
+    whoosh = soft_noise(0.2, 61, 0.5, 10.0)
+    swell = [whoosh[i] * math.sin(math.pi * i / count) for i in range(count)]
+    return mix(swell, swell, tone(0.2, 500, 300, release=0.1))
+
+
+def collect():
+    return sequence([tone(0.06, note(19), release=0.01, harmonics=(1.0, 0.3)),
+                     tone(0.06, note(23), release=0.01, harmonics=(1.0, 0.3)),
+                     tone(0.22, note(26), release=0.18, harmonics=(1.0, 0.3))])
+
+
+def super_jump():
+    """A spring: a rising sweep with a fast wobble."""
+    count = int(0.5 * RATE)
+    phase = 0.0
+    out = []
+    for i in range(count):
+        wobble = 1.0 + 0.08 * math.sin(2 * math.pi * 14 * i / RATE)
+        freq = (220 + 700 * i / count) * wobble
+        phase += 2.0 * math.pi * freq / RATE
+        value = (math.sin(phase) + 0.3 * math.sin(2 * phase)) / 1.3
+        out.append(value * envelope(i, count, 0.005 * RATE, 0.15 * RATE))
+    return out
+
+
+def write(path, samples, rate, peak=PEAK):
     top = max(1e-9, max(abs(s) for s in samples))
-    frames = b"".join(struct.pack("<h", int(round(s / top * PEAK * 32767))) for s in samples)
+    frames = b"".join(struct.pack("<h", int(round(s / top * peak * 32767))) for s in samples)
     with wave.open(str(path), "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
@@ -116,6 +198,17 @@ CLIPS = {
     "Death": (death, RATE),
     "Checkpoint": (checkpoint, RATE),
     "MusicLoop": (music_loop, MUSIC_RATE),
+    # Steps repeat several times a second, so they sit well below the other effects.
+    "Footstep1": (lambda: footstep(11, 1.0), RATE, 0.4),
+    "Footstep2": (lambda: footstep(12, 0.9), RATE, 0.4),
+    "Footstep3": (lambda: footstep(13, 1.1), RATE, 0.4),
+    "PlayerJump": (player_jump, RATE),
+    "Land": (land, RATE),
+    "HardLand": (hard_land, RATE),
+    "Climb": (climb, RATE),
+    "Action": (action, RATE),
+    "Collect": (collect, RATE),
+    "SuperJump": (super_jump, RATE),
 }
 
 
@@ -124,9 +217,9 @@ def main():
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else default
     folder.mkdir(parents=True, exist_ok=True)
     total = 0
-    for name, (make, rate) in CLIPS.items():
+    for name, (make, rate, *peak) in CLIPS.items():
         path = folder / (name + ".wav")
-        write(path, make(), rate)
+        write(path, make(), rate, *peak)
         total += path.stat().st_size
         print(f"{path}: {path.stat().st_size} bytes")
     print(f"{len(CLIPS)} clips, {total} bytes")
