@@ -26,6 +26,16 @@ Static<bool>& HitTriggers() {
     return hit;
 }
 
+Static<std::uint64_t>& Queries() {
+    static Static<std::uint64_t> queries{0};
+    return queries;
+}
+
+// Each public cast or overlap calls it once; an overload that forwards to another leaves it to that one.
+void CountQuery() {
+    ++*Queries();
+}
+
 bool ValidLayer(int layer) {
     return layer >= 0 && layer < LayerMask::LayerCount;
 }
@@ -301,6 +311,10 @@ void Physics::SyncTransforms() {
     PhysicsWorld::Current().SyncTransforms();
 }
 
+std::uint64_t Physics::QueryCount() {
+    return *Queries();
+}
+
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask mask,
                       QueryTriggerInteraction triggers) {
     RaycastHit hit;
@@ -309,6 +323,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       LayerMask mask, QueryTriggerInteraction triggers) {
+    CountQuery();
     const Segment segment(origin, direction, maxDistance);
     if (!segment.valid) return false;
     const QueryFilter filter(mask, triggers);
@@ -322,6 +337,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance, LayerMask mask,
                                             QueryTriggerInteraction triggers) {
+    CountQuery();
     std::vector<RaycastHit> all;
     const Segment segment(origin, direction, maxDistance);
     if (!segment.valid) return all;
@@ -336,6 +352,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
 
 int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
                              float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
+    CountQuery();
     const Segment segment(origin, direction, maxDistance);
     if (!segment.valid || results.empty()) return 0;
     const QueryFilter filter(mask, triggers);
@@ -347,6 +364,7 @@ int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, st
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
+    CountQuery();
     const Segment segment(origin, direction, maxDistance);
     if (!segment.valid || !(radius >= 0.f)) return false;
     const QueryFilter filter(mask, triggers);
@@ -361,6 +379,7 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 
 int Physics::OverlapSphere(const Vector3& center, float radius, std::span<Collider*> results, LayerMask mask,
                            QueryTriggerInteraction triggers) {
+    CountQuery();
     if (results.empty() || !(radius >= 0.f)) return 0;
     btSphereShape sphere(radius);
     return Overlap(sphere, center, IdentityRotation, QueryFilter(mask, triggers), results, nullptr);
@@ -368,6 +387,7 @@ int Physics::OverlapSphere(const Vector3& center, float radius, std::span<Collid
 
 int Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
                         const Quaternion& orientation, LayerMask mask, QueryTriggerInteraction triggers) {
+    CountQuery();
     if (results.empty()) return 0;
     btBoxShape box(ToBullet(glm::abs(halfExtents)));
     box.setMargin(0.f);
@@ -376,6 +396,7 @@ int Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, std::
 
 int Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
                             std::span<Collider*> results, LayerMask mask, QueryTriggerInteraction triggers) {
+    CountQuery();
     if (results.empty() || !(radius >= 0.f)) return 0;
     CapsuleBetween capsule(point0, point1, radius);
     return Overlap(capsule.shape, capsule.center, capsule.rotation, QueryFilter(mask, triggers), results,
@@ -384,6 +405,7 @@ int Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float 
 
 std::vector<Collider*> Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
                                                LayerMask mask, QueryTriggerInteraction triggers) {
+    CountQuery();
     std::vector<Collider*> all;
     if (!(radius >= 0.f)) return all;
     CapsuleBetween capsule(point0, point1, radius);

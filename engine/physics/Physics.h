@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,7 @@ class Collider;
 // Transform changes reach the world at each physics step and before the first query of each frame;
 // SyncTransforms makes changes made earlier in the same frame visible at once.
 // Casts and overlaps into caller buffers allocate nothing.
+// Every cast and overlap test counts as one query (QueryCount), so a benchmark can tell what a frame asks.
 class Physics {
   public:
     static constexpr LayerMask AllLayers{~0u};
@@ -33,6 +35,8 @@ class Physics {
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
     static void SyncTransforms();
+    // Casts and overlap tests asked for since the engine started, one per call whatever its outcome.
+    static std::uint64_t QueryCount();
 
     // Rays. `direction` need not be unit length (a zero direction hits nothing).
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance = MaxDistance,
