@@ -8,6 +8,7 @@
 #include "game/FlowTypes.h"
 #include "game/GameTypes.h"
 #include "game/flow/GameLayers.h"
+#include "game/items/ItemTypes.h"
 #include "game/player/camera/CameraControlTypes.h"
 #include "game/player/input/InputTypes.h"
 #include "game/player/triggers/TriggerTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
     VornExtension::Audio::RegisterAudioManagerTypes();
     RegisterGameDataTypes();
     RegisterGameFlowTypes();
+    RegisterItemTypes();
     RegisterPlayerTriggerTypes();
     RegisterPlayerInputTypes();
     RegisterCameraControlTypes();

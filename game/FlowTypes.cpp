@@ -26,6 +26,7 @@
 #include "game/player/camera/Rotator.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
 #include "game/player/movement/PlayerMovementTypes.h"
+#include "game/player/presentation/CharacterSoundConfigP.h"
 #include "game/player/presentation/PresentationTypes.h"
 #include "game/player/triggers/InteractableTrigger.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
@@ -88,16 +89,16 @@ void RegisterPlayer() {
     RegisterPlayerMovementTypes();
     TypeRegistry::Component<PlayerP>("PlayerP")
         .Field("moveConfigs", &PlayerP::moveConfigs)
+        .Field("soundConfigs", &PlayerP::soundConfigs)
+        .Field("walkDelay", &PlayerP::walkDelay)
         .Field("_mcamera", &PlayerP::_mcamera)
         .Field("graphic", &PlayerP::graphic)
         .Field("groundParticle", &PlayerP::groundParticle)
+        .Field("landParticle", &PlayerP::landParticle)
         .Field("shield", &PlayerP::shield)
-        .Field("deadSound", &PlayerP::deadSound)
         .Field("rotator", &PlayerP::rotator)
         .Field("triggerManager", &PlayerP::triggerManager)
         .Field("attacker", &PlayerP::attacker)
-        .Field("climbSounds", &PlayerP::climbSounds)
-        .Field("actionSounds", &PlayerP::actionSounds)
         .Field("HighJumpOn", &PlayerP::HighJumpOn)
         .Field("DoubleJumpOn", &PlayerP::DoubleJumpOn);
     TypeRegistry::Component<CharacterGraphicP>("CharacterGraphicP")

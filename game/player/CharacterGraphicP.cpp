@@ -12,11 +12,15 @@
 #include "engine/tween/Tweens.h"
 #include "extension/PoolObjects.h"
 #include "game/data/HatDataP.h"
+#include "game/data/ItemData.h"
+#include "game/data/ListItemData.h"
 #include "game/data/ListShopDataP.h"
 #include "game/data/SkinDataP.h"
 #include "game/data/VehicleDataP.h"
 #include "game/flow/DataManagerP.h"
+#include "game/items/Item.h"
 #include "game/player/PlayerP.h"
+#include "game/player/items/ItemHolder.h"
 #include "game/player/presentation/CharacterAnimatorP.h"
 #include "game/player/presentation/CharacterModelP.h"
 #include "game/player/presentation/HatManagerP.h"
@@ -31,13 +35,11 @@ void CharacterGraphicP::Awake() {
     model = engine::Ref<CharacterModelP>(gameObject().GetComponentInChildren<CharacterModelP>(true));
     DataManagerP::OnChangeUsingSkin.Add(this, &CharacterGraphicP::ChangeModel);
     DataManagerP::OnChangeUsingHat.Add(this, &CharacterGraphicP::ChangeHat);
-    PlayerP::OnJump.Add(this, &CharacterGraphicP::OnPlayerJump);
 }
 
 void CharacterGraphicP::OnDestroy() {
     DataManagerP::OnChangeUsingSkin.Remove(this, &CharacterGraphicP::ChangeModel);
     DataManagerP::OnChangeUsingHat.Remove(this, &CharacterGraphicP::ChangeHat);
-    PlayerP::OnJump.Remove(this, &CharacterGraphicP::OnPlayerJump);
 }
 
 void CharacterGraphicP::ChangeModel(SkinDataP* newSkin) {
@@ -65,6 +67,12 @@ void CharacterGraphicP::ChangeModel(SkinDataP* newSkin) {
     if (currentVehicle) spawned->SetVehicle(*currentVehicle);
     spawned->ToggleGraphic(isTps);
     ShowHatOnModel();
+    // Returning the old model emptied the saved ID if its hand held something, so this brings back the
+    // saved item only into a first model, as at start-up.
+    DataManagerP* data = DataManagerP::Ins();
+    if (data && data->Items) {
+        if (const std::shared_ptr<ItemData> saved = data->Items->HoldingData()) TryHold(saved.get());
+    }
 }
 
 void CharacterGraphicP::ChangeHat(HatDataP* newHat) {
@@ -110,6 +118,38 @@ void CharacterGraphicP::Clear() {
     OnRemoveVehicle.Invoke();
 }
 
+Item* CharacterGraphicP::TryHold(ItemData* data) {
+    if (!data || !data->Holdable || !model || !model->Holder) return nullptr;
+    const Item* source = data->Prefab ? data->Prefab->GetComponent<Item>() : nullptr;
+    if (!source) {
+        engine::Log::Error(
+            fmt::format("item '{}': its Prefab is missing or has no Item component, so the item cannot be "
+                        "held; point Prefab at an item prefab such as Prefabs/Items/Key",
+                        data->ID));
+        return nullptr;
+    }
+    Item* spawned = VornExtension::PoolObjects::Ins()->Spawn(*source);
+    if (!spawned) return nullptr;
+    if (!spawned->Data || !spawned->Data->HasSameID(*data)) {
+        engine::Log::Error(fmt::format(
+            "item '{}': the Item on its Prefab '{}' shows '{}'; set the Item's Data to the item's own asset",
+            data->ID, data->Prefab->Name(), spawned->Data ? spawned->Data->ID : "nothing"));
+        spawned->Recyle();
+        return nullptr;
+    }
+    model->Holder->Hold(*spawned);
+    return spawned;
+}
+
+void CharacterGraphicP::HoldRandomItem() {
+    DataManagerP* data = DataManagerP::Ins();
+    if (!data || !data->Items) return;
+    if (const std::shared_ptr<ItemData> owned = data->Items->GetOwnedItem())
+        TryHold(owned.get());
+    else
+        data->Items->SetHoldingID("");
+}
+
 void CharacterGraphicP::ToggleView(bool tps) {
     isTps = tps;
     if (model) model->ToggleGraphic(tps);
@@ -142,10 +182,6 @@ void CharacterGraphicP::RotateTo(const engine::Quaternion& rotation) {
 
 void CharacterGraphicP::Update() {
     if (const auto* body = gameObject().GetComponentInParent<PlayerP>()) FollowPlayer(*body);
-}
-
-void CharacterGraphicP::OnPlayerJump() {
-    if (model && model->Animator()) model->Animator()->Jump();
 }
 
 void CharacterGraphicP::FollowPlayer(const PlayerP& body) {

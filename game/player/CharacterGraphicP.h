@@ -13,6 +13,8 @@ class Transform;
 }  // namespace engine
 class CharacterModelP;
 class HatDataP;
+class Item;
+class ItemData;
 class PlayerP;
 class SkinDataP;
 class VehicleDataP;
@@ -64,6 +66,11 @@ class CharacterGraphicP : public engine::Component {
     // Tells the vehicle listeners that no vehicle is shown.
     void Clear();
 
+    // Puts a new pooled copy of the item in the model's hand when the item is holdable; the copy, or null.
+    Item* TryHold(ItemData* data);
+    // The first item in stock goes in the hand; with none in stock the saved held item is forgotten.
+    void HoldRandomItem();
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -73,7 +80,6 @@ class CharacterGraphicP : public engine::Component {
     void ShowHatOnModel();
     // The model's animator follows the player's life, body state and landings.
     void FollowPlayer(const PlayerP& player);
-    void OnPlayerJump();
 
     SkinDataP* skin = nullptr;
     HatDataP* hat = nullptr;

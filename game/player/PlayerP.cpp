@@ -11,7 +11,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -19,11 +18,16 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "extension/ListExtension.h"
 #include "extension/audio/AudioManager.h"
+#include "game/data/ItemData.h"
 #include "game/flow/CheckPointManager.h"
 #include "game/flow/DataManagerP.h"
 #include "game/flow/GameplayManagerP.h"
 #include "game/flow/Services.h"
+#include "game/items/Item.h"
 #include "game/player/CharacterGraphicP.h"
 #include "game/player/camera/PlayerViewSwitch.h"
 #include "game/player/camera/Rotator.h"
@@ -32,11 +36,14 @@
 #include "game/player/input/ControlPositionJoyStick.h"
 #include "game/player/input/InputManagerP.h"
 #include "game/player/input/UITouchPanelP.h"
+#include "game/player/items/ItemHolder.h"
 #include "game/player/movement/IGroundObject.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
 #include "game/player/presentation/CharacterAnimatorP.h"
 #include "game/player/presentation/CharacterModelP.h"
+#include "game/player/presentation/CharacterSoundConfigP.h"
 #include "game/player/triggers/CastExtension.h"
+#include "game/player/triggers/InteractableTrigger.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
 
 engine::StaticEvent<> PlayerP::OnRevive;
@@ -69,11 +76,30 @@ engine::Quaternion YawRotation(float degrees) {
     return engine::EulerToRotation({0.f, degrees, 0.f});
 }
 
+void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, const char* caller) {
+    if (!clip) return;
+    if (auto* audio = VornExtension::Audio::AudioManager::Reach(caller)) audio->PlaySFX(clip);
+}
+
+// One clip of the list, at random.
+void PlayRandomSound(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, const char* caller) {
+    if (!clips.empty()) PlaySound(VornExtension::ListExtension::RandomElement(clips), caller);
+}
+
+// The hand of the model shown now, if it has one.
+ItemHolder* HandOf(const CharacterGraphicP* graphic) {
+    const CharacterModelP* model = graphic ? graphic->Model() : nullptr;
+    return model ? model->Holder.Get() : nullptr;
+}
+
 }  // namespace
 
 void PlayerP::Awake() {
     if (!triggerManager)
         triggerManager = engine::Ref<PlayerTriggerManager>(gameObject().GetComponent<PlayerTriggerManager>());
+    if (!attacker)
+        attacker =
+            engine::Ref<InteractableTrigger>(gameObject().GetComponentInChildren<InteractableTrigger>(true));
     controller =
         engine::Ref<engine::CharacterController>(gameObject().GetComponent<engine::CharacterController>());
     if (!controller)
@@ -159,7 +185,7 @@ void PlayerP::Update() {
     if (IsClimbing || !isActivated || IsDoingAction()) return;
     UpdateCharacter(deltaTime);
     if (!isAlive) return;
-    CheckActionKeys();
+    CheckAction();
     CheckLadder();
     CheckClimb();
     if (isTPS && !IsDoingAction()) {
@@ -169,6 +195,7 @@ void PlayerP::Update() {
     }
     CheckGround(deltaTime);
     if (InputManagerP* input = InputManagerP::Ins(); input && input->IsPressedJump()) NormalJump();
+    CheckActionKeys();
     UpdateFlyVelocity(deltaTime);
     UpdateAnimState();
 }
@@ -233,13 +260,19 @@ void PlayerP::Land() {
     charVelocity.x = 0.f;
     charVelocity.z = 0.f;
     const PlayerMoveConfigsP& configs = Configs();
+    const CharacterSoundConfigP* sounds = soundConfigs.get();
     if (minVelY <= configs.HardLandingVelocity) {
         lastLanding = LandingType::Hard;
+        if (landParticle) landParticle->Play();
+        if (sounds) PlayRandomSound(sounds->hardLandingSounds, "PlayerP.Land");
         OnDead.Invoke();
     } else if (minVelY <= configs.NormalLandingVelocity) {
         lastLanding = LandingType::Normal;
+        if (landParticle) landParticle->Play();
+        if (sounds) PlayRandomSound(sounds->landingSounds, "PlayerP.Land");
     } else {
         lastLanding = LandingType::Soft;
+        if (sounds) PlayRandomSound(sounds->landingSounds, "PlayerP.Land");
     }
 }
 
@@ -262,7 +295,7 @@ void PlayerP::UpdateFlyVelocity(float deltaTime) {
 }
 
 void PlayerP::UpdateAnimState() {
-    if (IsClimbing || !isAlive) return;
+    if (IsClimbing || !isAlive || IsDoingAction()) return;
     if (IsClimbingLadder)
         animState = AnimState::ClimbLadder;
     else if ((!isGrounded && !IsFlying()) || IsJumping)
@@ -272,6 +305,8 @@ void PlayerP::UpdateAnimState() {
 }
 
 void PlayerP::Jump(float force) {
+    if (soundConfigs) PlayRandomSound(soundConfigs->jumpSounds, "PlayerP.Jump");
+    if (CharacterAnimatorP* animator = Animator()) animator->Jump();
     IsJumping = true;
     charVelocity.y = force;
     UpdateCharacter(engine::Time::DeltaTime());
@@ -287,6 +322,7 @@ void PlayerP::NormalJump() {
 }
 
 void PlayerP::SupperJump(float force) {
+    if (soundConfigs) PlaySound(soundConfigs->SupperJump, "PlayerP.SupperJump");
     Jump(force);
 }
 
@@ -300,6 +336,7 @@ void PlayerP::OnMoveInput(engine::Vector2 input) {
     isMoving = moveMagnitude > MoveThreshold;
     if (isMoving) {
         OnMove.Invoke();
+        CheckFootstep();
         if (isTPS && graphic)
             graphic->SetTargetRotation(YawRotation(glm::degrees(std::atan2(direction.x, direction.z))));
     }
@@ -317,9 +354,7 @@ void PlayerP::Die(bool canRevive) {
     // The death is seen from outside; the saved view stays as it is.
     ToggleView(true);
     Services::LogEvent("player_die", {CurrentRoomParameter(), DataManagerP::ViewParam()});
-    if (deadSound) {
-        if (auto* audio = VornExtension::Audio::AudioManager::Reach("PlayerP.Die")) audio->PlaySFX(deadSound);
-    }
+    if (soundConfigs) PlaySound(soundConfigs->deadSound, "PlayerP.Die");
     Services::SoftVibrate();
     charVelocity = engine::Vector3{0.f};
     envForce = engine::Vector3{0.f};
@@ -403,9 +438,9 @@ void PlayerP::Action(ActionType type, const engine::Transform* target, std::func
             graphic->SetTargetRotation(facing);
         }
     }
-    if (!actionSounds.empty()) {
+    if (soundConfigs && !soundConfigs->actionSounds.empty()) {
         if (auto* audio = VornExtension::Audio::AudioManager::Reach("PlayerP.Action"))
-            audio->PlaySFX(actionSounds);
+            audio->PlaySFX(soundConfigs->actionSounds);
     }
     if (CharacterAnimatorP* animator = Animator()) {
         animator->Action(type, std::move(callback), std::move(finish));
@@ -414,6 +449,62 @@ void PlayerP::Action(ActionType type, const engine::Transform* target, std::func
     // Without a model there is no clip to wait for: the effect and the end come at once.
     if (callback) callback();
     if (finish) finish();
+}
+
+bool PlayerP::PickUp(Item& item, const engine::Transform* target, std::function<void()> finish) {
+    if (!CanAction()) return false;
+    if (ItemHolder* hand = HandOf(graphic.Get())) hand->Clear();
+    const engine::Ref<PlayerP> self(this);
+    const engine::Ref<Item> picked(&item);
+    Action(ActionType::Item, target, [self, picked, finish = std::move(finish)] {
+        // Nothing is taken if the item went away with its room meanwhile.
+        if (!self || !picked) return;
+        self->Collect(*picked);
+        if (finish) finish();
+    });
+    return true;
+}
+
+void PlayerP::Collect(Item& item) {
+    if (soundConfigs) PlaySound(soundConfigs->Collect, "PlayerP.Collect");
+    if (item.Data) {
+        item.Data->Collect(1);
+    } else {
+        engine::Log::Error(
+            fmt::format("Item '{}': it has no Data, so collecting it adds nothing to the stock; "
+                        "set Data to the item's asset",
+                        item.gameObject().Path()));
+    }
+    if (ItemHolder* hand = HandOf(graphic.Get())) {
+        hand->Hold(item);
+    } else {
+        // Collected all the same: it leaves the level even when no hand shows it.
+        item.Recyle();
+    }
+}
+
+void PlayerP::CheckAction() {
+    if (!CanAction() || !attacker) return;
+    IInteractable* object = attacker->PopInteractableItem();
+    if (!object) return;
+    ItemData* required = object->RequiredItem();
+    if (required && graphic) graphic->TryHold(required);
+    const engine::Ref<PlayerP> self(this);
+    const auto target = engine::Ref<IInteractable>::Of(dynamic_cast<engine::Object*>(object), object);
+    const auto callback = [self, target, required] {
+        // An object gone with its room meanwhile was not used, and uses up nothing.
+        IInteractable* used = target.Get();
+        if (!self || !used) return;
+        used->Interact(*self);
+        if (!required) return;
+        required->Consume(1);
+        if (required->Quantity() > 0) return;
+        if (ItemHolder* hand = HandOf(self->graphic.Get())) hand->Clear();
+    };
+    const auto finish = [self] {
+        if (self && self->graphic) self->graphic->HoldRandomItem();
+    };
+    Action(object->GetActionType(), object->GetActionPoint(), callback, finish);
 }
 
 void PlayerP::CheckActionKeys() {
@@ -487,35 +578,41 @@ void PlayerP::StartClimb() {
     if (triggerManager) triggerManager->CheckExitTrigger();
     StopMove();
     envForce = engine::Vector3{0.f};
-    climbMove =
-        StartRoutine(MoveAlong({transform().Position(), GetStartClimbPoint(climbingPoint)}, 0.1f, false));
-    if (!climbSounds.empty()) {
-        if (auto* audio = VornExtension::Audio::AudioManager::Reach("PlayerP.Climb"))
-            audio->PlaySFX(climbSounds[static_cast<size_t>(
-                engine::Random::Range(0, static_cast<int>(climbSounds.size())))]);
-    }
+    climbMove.Kill();
+    climbMove = engine::Tweens::Move(transform(), GetStartClimbPoint(climbingPoint), 0.1f);
+    if (soundConfigs) PlayRandomSound(soundConfigs->climbSounds, "PlayerP.Climb");
     // The pull-up waits for the clip's moment; without a model the climb stays hanging.
-    if (CharacterAnimatorP* animator = Animator()) animator->Climb([this] { ClimbStep2(); });
+    const engine::Ref<PlayerP> self(this);
+    if (CharacterAnimatorP* animator = Animator())
+        animator->Climb([self] {
+            if (self) self->ClimbStep2();
+        });
 }
 
 void PlayerP::ClimbStep2() {
     if (!IsClimbing || !IsClimbingStep1) return;
     IsClimbingStep1 = false;
-    StopRoutine(climbMove);
-    climbMove = StartRoutine(MoveAlong(GetClimbPath(climbingPoint), Configs().ClimbConfig.TimeDo, true));
+    climbMove.Kill();
+    const ClimbConfig& climb = Configs().ClimbConfig;
+    // Tied to the player's transform: a player destroyed mid-climb ends it without a call.
+    climbMove = engine::Tweens::Path(transform(), GetClimbPath(climbingPoint), climb.TimeDo)
+                    .SetEase(climb.DoEase)
+                    .OnComplete([this] { FinishClimb(); });
 }
 
-engine::Routine PlayerP::MoveAlong(std::vector<engine::Vector3> path, float seconds, bool finishClimb) {
-    float elapsed = 0.f;
-    while (elapsed < seconds) {
-        co_await engine::NextFrame{};
-        elapsed += engine::Time::DeltaTime();
-        transform().SetPosition(LedgeProbe::Along(path, seconds > 0.f ? elapsed / seconds : 1.f));
-    }
-    transform().SetPosition(path.back());
-    if (!finishClimb) co_return;
+void PlayerP::FinishClimb() {
     IsClimbing = false;
     if (controller) controller->SetEnabled(true);
     if (triggerManager) triggerManager->CheckEnterTrigger();
     if (CharacterAnimatorP* animator = Animator()) animator->SwitchState(AnimationState::Locomotion);
+}
+
+void PlayerP::CheckFootstep() {
+    walkCaller.SetTimeDelay(walkDelay);
+    // No steps in the air, on a vehicle, while climbing or acting; the first step after waits a full delay.
+    if (HasVehicle() || !IsGrounded() || IsClimbing || IsDoingAction()) {
+        walkCaller.ResetNextTime();
+        return;
+    }
+    if (walkCaller.Call() && soundConfigs) PlayRandomSound(soundConfigs->footStepRunSounds, "PlayerP.Walk");
 }

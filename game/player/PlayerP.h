@@ -7,7 +7,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
+#include "extension/DelayCaller.h"
 #include "game/player/presentation/ActionType.h"
 
 namespace engine {
@@ -15,11 +16,14 @@ class AudioClip;
 class CharacterController;
 class Collider;
 class GameObject;
+class ParticleSystem;
 class Transform;
 }  // namespace engine
 class CharacterAnimatorP;
 class CharacterGraphicP;
+class CharacterSoundConfigP;
 class InteractableTrigger;
+class Item;
 class PlayerMoveConfigsP;
 class PlayerTriggerManager;
 class Rotator;
@@ -27,7 +31,8 @@ class Rotator;
 // The one player character: a capsule controller tagged "Player" with its visible graphic as a child.
 // It turns the held movement input, gravity, jumps and flying into the capsule's motion, plus an
 // environment force that fades by itself; it checks the ground, counts jumps and classifies landings,
-// and holds its life (death, revival), its placement and its view.
+// climbs ladders and ledges, acts on the interactables in reach, collects items, plays the character's
+// sounds, and holds its life (death, revival), its placement and its view.
 class PlayerP : public engine::Component {
   public:
     // Real seconds between a death and the revive or skip offer.
@@ -46,24 +51,24 @@ class PlayerP : public engine::Component {
 
     // Without it (or without a graphic) the player stands still.
     std::shared_ptr<PlayerMoveConfigsP> moveConfigs;
+    // The character's clips (footsteps, jumps, landings, climbs, actions, death); silent without it.
+    std::shared_ptr<CharacterSoundConfigP> soundConfigs;
+    // Game seconds between two footsteps.
+    float walkDelay = 0.3f;
     // Only the yaw is read; the main camera's when unset.
     engine::Ref<engine::Transform> _mcamera;
     engine::Ref<CharacterGraphicP> graphic;
     // The running dust, active while walking on the ground.
     engine::Ref<engine::GameObject> groundParticle;
+    // The puff of a normal or hard landing.
+    engine::Ref<engine::ParticleSystem> landParticle;
     // Shown while the player is invincible.
     engine::Ref<engine::GameObject> shield;
-    // Played as an effect when the player dies.
-    std::shared_ptr<engine::AudioClip> deadSound;
     engine::Ref<Rotator> rotator;
     // Tells level objects that the player entered, stays in or left their trigger volumes.
     engine::Ref<PlayerTriggerManager> triggerManager;
-    // Collects the interactables within reach.
+    // Collects the interactables within reach; the one among the children when unset.
     engine::Ref<InteractableTrigger> attacker;
-    // One of them, at random, plays when a ledge climb starts.
-    std::vector<std::shared_ptr<engine::AudioClip>> climbSounds;
-    // All of them play together when an action starts.
-    std::vector<std::shared_ptr<engine::AudioClip>> actionSounds;
     // The ledge point of the running (or last) ledge climb.
     engine::Vector3 climbingPoint{0.f};
 
@@ -124,6 +129,11 @@ class PlayerP : public engine::Component {
     // `finish` when its lock ends. Ignored unless CanAction.
     void Action(ActionType type, const engine::Transform* target, std::function<void()> callback = {},
                 std::function<void()> finish = {});
+    // Empties the hand and plays the Item action toward `target`, whose effect collects `item` and then
+    // runs `finish`. False, with nothing done, unless CanAction: the caller may ask again later.
+    bool PickUp(Item& item, const engine::Transform* target, std::function<void()> finish = {});
+    // Adds one unit of the item to the stock and holds it at once.
+    void Collect(Item& item);
     // Where the character hangs below `ledgePoint` when a ledge climb starts.
     engine::Vector3 GetStartClimbPoint(const engine::Vector3& ledgePoint) const;
     // The pull-up from the current position onto `ledgePoint`.
@@ -183,12 +193,16 @@ class PlayerP : public engine::Component {
     // The current model's animator, if a model is shown.
     CharacterAnimatorP* Animator() const;
     bool IsDoingAction() const;
+    // Acts on the usable interactable in reach that arrived last.
+    void CheckAction();
     void CheckActionKeys();
     void CheckLadder();
     void CheckClimb();
     void StartClimb();
     void ClimbStep2();
-    engine::Routine MoveAlong(std::vector<engine::Vector3> path, float seconds, bool finishClimb);
+    void FinishClimb();
+    // Paces the footsteps while walking on the ground, on foot.
+    void CheckFootstep();
     // Defaults while no asset is set.
     const PlayerMoveConfigsP& Configs() const;
 
@@ -213,5 +227,6 @@ class PlayerP : public engine::Component {
     AnimState animState = AnimState::None;
     LandingType lastLanding = LandingType::None;
     // The climb's running move; the pull-up replaces the hang if the clip's moment comes early.
-    engine::RoutineHandle climbMove;
+    engine::Tween climbMove;
+    VornExtension::DelayCaller walkCaller{0.f};
 };

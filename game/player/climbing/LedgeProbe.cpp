@@ -1,6 +1,7 @@
 #include "game/player/climbing/LedgeProbe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -23,7 +24,7 @@ bool IsLevel(const Vector3& normal, float angleThreshold) {
 
 }  // namespace
 
-std::optional<Vector3> LedgeProbe::Find(const Body& body, const ClimbConfig& config, float angleThreshold) {
+std::optional<Vector3> LedgeProbe::Find(const Body& body, const ClimbConfig& config) {
     Vector3 facing{body.forward.x, 0.f, body.forward.z};
     if (glm::length(facing) <= 0.f) return std::nullopt;
     facing = glm::normalize(facing);
@@ -41,15 +42,19 @@ std::optional<Vector3> LedgeProbe::Find(const Body& body, const ClimbConfig& con
                                          config.RaycastDistance, layer,
                                          engine::QueryTriggerInteraction::Ignore))
             return std::nullopt;
-        if (!IsLevel(hands[hand].normal, angleThreshold)) return std::nullopt;
+        if (!IsLevel(hands[hand].normal, config.AngleThreshold)) return std::nullopt;
     }
     const Vector3 climbingPoint = (hands[0].point + hands[1].point) * 0.5f;
 
     const Vector3 bottom = climbingPoint + Vector3{0.f, body.radius + 0.1f, 0.f};
     const Vector3 top = climbingPoint + Vector3{0.f, body.radius + body.height - 0.1f, 0.f};
-    for (engine::Collider* blocker : engine::Physics::OverlapCapsule(
-             bottom, top, body.radius, layer, engine::QueryTriggerInteraction::Ignore)) {
-        if (&blocker->gameObject() != body.self) return std::nullopt;
+    // A few slots are plenty: any blocker besides the player's own capsule refuses the climb, and a
+    // fixed buffer keeps the check free of allocations.
+    std::array<engine::Collider*, 4> blockers{};
+    const int count = engine::Physics::OverlapCapsule(bottom, top, body.radius, blockers, layer,
+                                                      engine::QueryTriggerInteraction::Ignore);
+    for (int i = 0; i < count; ++i) {
+        if (&blockers[static_cast<size_t>(i)]->gameObject() != body.self) return std::nullopt;
     }
     return climbingPoint;
 }
@@ -80,18 +85,4 @@ std::vector<Vector3> LedgeProbe::Path(const Vector3& position, const Vector3& cl
     }
     path.push_back(climbingPoint);
     return path;
-}
-
-Vector3 LedgeProbe::Along(const std::vector<Vector3>& path, float t) {
-    if (path.empty()) return Vector3{0.f};
-    float total = 0.f;
-    for (size_t i = 1; i < path.size(); ++i)
-        total += glm::distance(path[i - 1], path[i]);
-    float remaining = std::clamp(t, 0.f, 1.f) * total;
-    for (size_t i = 1; i < path.size(); ++i) {
-        const float segment = glm::distance(path[i - 1], path[i]);
-        if (remaining <= segment && segment > 0.f) return glm::mix(path[i - 1], path[i], remaining / segment);
-        remaining -= segment;
-    }
-    return path.back();
 }

@@ -12,9 +12,6 @@ struct ClimbConfig;
 // Finds a ledge in front of the character with two downward hand probes, and lays out the pull-up.
 class LedgeProbe {
   public:
-    // Steepest ledge top, in degrees from horizontal.
-    static constexpr float DefaultAngleThreshold = 40.f;
-
     struct Body {
         engine::Vector3 position{0.f};
         // The graphic's facing; only its horizontal part counts.
@@ -25,15 +22,13 @@ class LedgeProbe {
         const engine::GameObject* self = nullptr;
     };
 
-    // The midpoint of both hands' hits on a nearly level top with room for the capsule above, if any.
-    static std::optional<engine::Vector3> Find(const Body& body, const ClimbConfig& config,
-                                               float angleThreshold = DefaultAngleThreshold);
+    // The midpoint of both hands' hits on a top flatter than the config's AngleThreshold with room for the
+    // capsule above, if any.
+    static std::optional<engine::Vector3> Find(const Body& body, const ClimbConfig& config);
     // Where the character hangs at the start: at most `climbStep` from the ledge horizontally, below it.
     static engine::Vector3 StartPoint(const engine::Vector3& position, const engine::Vector3& climbingPoint,
                                       float climbStep, float beginOffset, float graphicHeight);
     // The pull-up from `position` onto `climbingPoint`: up first, then over the edge; 13 points.
     static std::vector<engine::Vector3> Path(const engine::Vector3& position,
                                              const engine::Vector3& climbingPoint);
-    // The point a share `t` in [0, 1] along the straight segments, by length.
-    static engine::Vector3 Along(const std::vector<engine::Vector3>& path, float t);
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/physics/Physics.h"
+#include "engine/tween/Ease.h"
 
 // Ledge-climb settings of the player: where the hands probe for a ledge and how the pull-up goes.
 // Metres, degrees and seconds.
@@ -16,5 +17,10 @@ struct ClimbConfig {
     float HandDistance = 0.25f;
     float ClimbStep = 0.6f;
     float BeginOffset = 1.6f;
+    // Seconds of the pull-up over the edge.
     float TimeDo = 0.6f;
+    // Steepest surface, from horizontal, that still counts as a ledge top under each hand.
+    float AngleThreshold = 40.f;
+    // Easing of the pull-up: quick over the edge, settling on the top.
+    engine::Ease DoEase = engine::Ease::OutQuad;
 };

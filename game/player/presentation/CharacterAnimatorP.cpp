@@ -85,9 +85,11 @@ engine::Routine CharacterAnimatorP::ActionLock(float seconds, std::function<void
 }
 
 void CharacterAnimatorP::OnAnimationEvent(const std::string& name) {
+    // Each callback serves one climb or one action: a clip event heard again (a replayed or blended clip)
+    // must not use an item twice.
     if (name == "climb") {
-        if (OnClimbStep) OnClimbStep();
+        if (auto step = std::exchange(OnClimbStep, nullptr)) step();
     } else if (name == "Action") {
-        if (OnAttack) OnAttack();
+        if (auto attack = std::exchange(OnAttack, nullptr)) attack();
     }
 }

@@ -37,6 +37,7 @@ class CharacterAnimatorP : public engine::Component, public engine::IAnimationEv
     bool IsDoingAction = false;
     // When set, the next ChangeState is sent even if the state is unchanged.
     bool resetState = false;
+    // Stored for the next climb and the next action; each runs once, at its clip's event.
     std::function<void()> OnClimbStep;
     std::function<void()> OnAttack;
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "extension/PoolObjects.h"
 #include "game/data/VehicleDataP.h"
+#include "game/player/items/ItemHolder.h"
 #include "game/player/presentation/CharacterAnimatorP.h"
 #include "game/player/presentation/HatManagerP.h"
 
@@ -18,6 +19,10 @@ void CharacterModelP::Awake() {
     if (!animator)
         animator = engine::Ref<CharacterAnimatorP>(gameObject().GetComponent<CharacterAnimatorP>());
     if (!hats) hats = engine::Ref<HatManagerP>(gameObject().GetComponent<HatManagerP>());
+    if (!Holder && hand) {
+        ItemHolder* holder = hand->gameObject().GetComponent<ItemHolder>();
+        Holder = engine::Ref<ItemHolder>(holder ? holder : hand->gameObject().AddComponent<ItemHolder>());
+    }
 }
 
 void CharacterModelP::ToggleGraphic(bool show) {
@@ -89,4 +94,5 @@ void CharacterModelP::ActiveVehicle(bool value) {
 void CharacterModelP::OnRecyle() {
     RemoveVehicle();
     if (hats) hats->ChangeHat(nullptr);
+    if (Holder) Holder->Clear();
 }

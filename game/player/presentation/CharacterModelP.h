@@ -11,6 +11,7 @@ class Transform;
 }  // namespace engine
 class CharacterAnimatorP;
 class HatManagerP;
+class ItemHolder;
 class VehicleDataP;
 
 // One skin's pooled model: its animator driver, the hand that holds items, the attachment points of
@@ -27,6 +28,8 @@ class CharacterModelP : public VornExtension::RecylableObject {
     engine::Ref<HatManagerP> hats;
     // Where held items go.
     engine::Ref<engine::Transform> hand;
+    // The holder on the hand when unset; a hand without one gets one, so every skin can carry items.
+    engine::Ref<ItemHolder> Holder;
     std::vector<engine::Ref<engine::Transform>> jetpackSlots;
     std::vector<engine::Ref<engine::Transform>> normalVehicleSlots;
     std::vector<engine::Ref<engine::Transform>> footSlots;
@@ -54,7 +57,7 @@ class CharacterModelP : public VornExtension::RecylableObject {
     void EnableIK(bool) {}
 
     void Awake() override;
-    // Back in its pool: the vehicle parts and the hat go back to theirs.
+    // Back in its pool: the vehicle parts, the hat and the held item go back to theirs.
     void OnRecyle() override;
 
   private:

@@ -1,11 +1,14 @@
 #include "game/player/presentation/PresentationTypes.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/FullBodyIK.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/TypeRegistry.h"
 #include "extension/RecylableObject.h"
+#include "game/player/items/ItemHolder.h"
+#include "game/player/items/PlayerIKP.h"
 #include "game/player/presentation/CharacterAnimatorP.h"
 #include "game/player/presentation/CharacterModelP.h"
 #include "game/player/presentation/CharacterSoundConfigP.h"
@@ -21,6 +24,7 @@ void RegisterPresentationTypes() {
         .Field("animator", &CharacterModelP::animator)
         .Field("hats", &CharacterModelP::hats)
         .Field("hand", &CharacterModelP::hand)
+        .Field("Holder", &CharacterModelP::Holder)
         .Field("jetpackSlots", &CharacterModelP::jetpackSlots)
         .Field("normalVehicleSlots", &CharacterModelP::normalVehicleSlots)
         .Field("footSlots", &CharacterModelP::footSlots)
@@ -37,4 +41,9 @@ void RegisterPresentationTypes() {
         .Field("SupperJump", &CharacterSoundConfigP::SupperJump)
         .Field("Collect", &CharacterSoundConfigP::Collect);
     TypeRegistry::Component<HatManagerP>("HatManagerP").Field("slots", &HatManagerP::slots);
+    TypeRegistry::Component<ItemHolder>("ItemHolder");
+    TypeRegistry::Component<PlayerIKP>("PlayerIKP")
+        .Field("ik", &PlayerIKP::ik)
+        .Field("handWeight", &PlayerIKP::handWeight)
+        .Field("handWeightChange", &PlayerIKP::handWeightChange);
 }

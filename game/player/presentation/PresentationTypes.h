@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the character presentation components for content.
+// Registers the character presentation components for content, the hand's item holder and IK among them.
 void RegisterPresentationTypes();

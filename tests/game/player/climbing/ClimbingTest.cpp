@@ -5,30 +5,21 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "engine/app/ModuleTypes.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
-#include "extension/ExtensionTypes.h"
-#include "game/FlowTypes.h"
-#include "game/GameTypes.h"
 #include "game/data/SkinDataP.h"
 #include "game/player/CharacterGraphicP.h"
 #include "game/player/PlayerP.h"
 #include "game/player/climbing/LedgeProbe.h"
-#include "game/player/input/ControlPositionJoyStick.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
 #include "game/player/presentation/CharacterAnimatorP.h"
 #include "game/player/presentation/CharacterModelP.h"
+#include "tests/game/player/support/PlayerWorld.h"
 
-using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -36,50 +27,18 @@ namespace {
 
 constexpr int LadderLayer = 8;
 
-// The game's content, a floor with its top at y = 0 and an activated player of the game's size at the
-// origin facing +z, showing the berry model so that its animator holds the action lock.
-class ClimbingTest : public ::testing::Test {
+// The game's content and an activated player at the origin facing +z, showing the berry model so that its
+// animator holds the action lock.
+class ClimbingTest : public ::testing::Test, public PlayerWorld {
   protected:
     ClimbingTest() {
-        engine::PhysicsWorld::Install(engine);
-        engine::InputSystem::Install(engine);
-        engine::Resources::SetRoot(ROOMRUN_CONTENT_DIR);
-        engine::RegisterModuleTypes();
-        VornExtension::RegisterExtensionTypes();
-        RegisterGameDataTypes();
-        RegisterGameFlowTypes();
-        Box("Floor", {0.f, -0.5f, 0.f}, {60.f, 1.f, 60.f});
-
-        GameObject* body = GameObject::Create("Player");
-        body->SetTag("Player");
-        auto* capsule = body->AddComponent<engine::CharacterController>();
-        capsule->radius = 0.35f;
-        capsule->height = 1.8f;
-        capsule->center = {0.f, 0.9f, 0.f};
-        GameObject* graphicObject = GameObject::Create("Graphic");
-        graphicObject->transform().SetParent(&body->transform(), false);
-        graphic = graphicObject->AddComponent<CharacterGraphicP>();
+        UseGameContent();
         configs->GroundCast.Distance = 0.2f;
         configs->LadderCast.Layer = 1 << LadderLayer;
-        player = body->AddComponent<PlayerP>();
-        player->graphic = engine::Ref<CharacterGraphicP>(graphic);
-        player->moveConfigs = configs;
-        player->SetIsActivated(true);
+        AddPlayer();
         skin = engine::Resources::LoadAsset<SkinDataP>("Datas/Skins/Berry");
         graphic->ChangeModel(skin.get());
-        engine.AddHook(engine::FramePhase::PlatformEvents, [this] {
-            if (stick) ControlPositionJoyStick::OnChangeMoveInput.Invoke(*stick);
-        });
         engine.RunFrames(3);
-    }
-
-    static GameObject* Box(const std::string& name, const Vector3& center, const Vector3& size,
-                           const Vector3& angles = Vector3{0.f}) {
-        GameObject* object = GameObject::Create(name);
-        object->transform().SetPosition(center);
-        object->transform().SetEulerAngles(angles);
-        object->AddComponent<engine::BoxCollider>()->size = size;
-        return object;
     }
 
     CharacterAnimatorP& Animator() const {
@@ -87,14 +46,7 @@ class ClimbingTest : public ::testing::Test {
         return *graphic->Model()->Animator();
     }
 
-    Vector3 Position() const { return player->transform().Position(); }
-
-    engine::Engine engine;
-    std::shared_ptr<PlayerMoveConfigsP> configs = std::make_shared<PlayerMoveConfigsP>();
     std::shared_ptr<SkinDataP> skin;
-    CharacterGraphicP* graphic = nullptr;
-    PlayerP* player = nullptr;
-    std::optional<Vector2> stick;
 };
 
 TEST_F(ClimbingTest, HalfDeflectionOnALadderClimbsAtHalfTheUpSpeed) {

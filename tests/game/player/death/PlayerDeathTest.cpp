@@ -9,13 +9,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/EngineTypes.h"
 #include "engine/resources/Instantiate.h"
@@ -26,13 +22,13 @@
 #include "game/flow/DataManagerP.h"
 #include "game/flow/GameplayManagerP.h"
 #include "game/flow/Services.h"
-#include "game/player/CharacterGraphicP.h"
 #include "game/player/IPlayerEnterTrigger.h"
 #include "game/player/PlayerP.h"
 #include "game/player/camera/Rotator.h"
-#include "game/player/movement/PlayerMoveConfigsP.h"
+#include "game/player/presentation/CharacterSoundConfigP.h"
 #include "game/player/triggers/IPlayerExitTrigger.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
+#include "tests/game/player/support/PlayerWorld.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/LogCapture.h"
 
@@ -51,13 +47,17 @@ class VolumeProbe : public engine::Component, public IPlayerEnterTrigger, public
     void OnPlayerExit(PlayerP&) override { events->Record(Name() + ".Exit"); }
 };
 
-// A floor at y = 0 and a gameplay manager holding the player: capsule, graphic, shield, camera rig and
-// trigger manager, activated and standing at the origin. Screen requests and analytics events are
-// recorded in the order they happen.
-class PlayerDeathTest : public ::testing::Test {
+// Outlive the engine, whose shutdown still reports exits: a base constructed before the player's world.
+struct DeathRecords {
+    EventRecorder events;
+    EventRecorder probeEvents;
+};
+
+// A gameplay manager holding the player: capsule, graphic, shield, camera rig and trigger manager, activated
+// and standing at the origin. Screen requests and analytics events are recorded in the order they happen.
+class PlayerDeathTest : public ::testing::Test, protected DeathRecords, public PlayerWorld {
   protected:
     PlayerDeathTest() {
-        engine::PhysicsWorld::Install(engine);
         engine::PlayerPrefs::DeleteAll();
         Services::SetEventSink(
             [this](const std::string& name, const std::vector<EventParameter>& parameters) {
@@ -67,56 +67,27 @@ class PlayerDeathTest : public ::testing::Test {
                 events.Record(text);
             });
         log.emplace();
-        Box("Floor", {0.f, -0.5f, 0.f}, {60.f, 1.f, 60.f}, false);
 
         gameplay = GameObject::Create("Gameplay")->AddComponent<GameplayManagerP>();
         // Only its transform, the player's home, is used here; it never starts a session.
         gameplay->SetEnabled(false);
 
-        GameObject* body = GameObject::Create("Player");
-        body->SetActive(false);
-        body->SetTag("Player");
-        body->transform().SetParent(&gameplay->transform(), false);
-        auto* capsule = body->AddComponent<engine::CharacterController>();
-        capsule->radius = 0.35f;
-        capsule->height = 1.8f;
-        capsule->center = {0.f, 0.9f, 0.f};
-        player = body->AddComponent<PlayerP>();
-        auto* triggers = body->AddComponent<PlayerTriggerManager>();
+        AddPlayer(&gameplay->transform());
+        GameObject& body = player->gameObject();
+        auto* triggers = body.AddComponent<PlayerTriggerManager>();
         triggers->player = engine::Ref<PlayerP>(player);
         player->triggerManager = engine::Ref<PlayerTriggerManager>(triggers);
-        player->graphic =
-            engine::Ref<CharacterGraphicP>(Child(*body, "Graphic")->AddComponent<CharacterGraphicP>());
-        rotator = Child(*body, "Rotator")->AddComponent<Rotator>();
+        rotator = Child(body, "Rotator")->AddComponent<Rotator>();
         player->rotator = engine::Ref<Rotator>(rotator);
-        shield = Child(*body, "Shield");
+        shield = Child(body, "Shield");
         player->shield = engine::Ref<GameObject>(shield);
-        player->moveConfigs = std::make_shared<PlayerMoveConfigsP>();
-        player->SetIsActivated(true);
         gameplay->player = engine::Ref<PlayerP>(player);
-        body->SetActive(true);
         engine.RunFrames(5);
         log.emplace();
         events.Clear();
     }
 
     ~PlayerDeathTest() override { Services::SetEventSink(nullptr); }
-
-    static GameObject* Child(GameObject& parent, const std::string& name) {
-        GameObject* child = GameObject::Create(name);
-        child->transform().SetParent(&parent.transform(), false);
-        return child;
-    }
-
-    static GameObject* Box(const std::string& name, const Vector3& center, const Vector3& size,
-                           bool trigger) {
-        GameObject* object = GameObject::Create(name);
-        object->transform().SetPosition(center);
-        auto* box = object->AddComponent<engine::BoxCollider>();
-        box->size = size;
-        box->isTrigger = trigger;
-        return object;
-    }
 
     void Add(GameObject& volume) { volume.AddComponent<VolumeProbe>()->events = &probeEvents; }
 
@@ -136,13 +107,8 @@ class PlayerDeathTest : public ::testing::Test {
             engine.Tick();
     }
 
-    // Outlive the engine, whose shutdown still reports exits.
-    EventRecorder events;
-    EventRecorder probeEvents;
-    engine::Engine engine;
     std::optional<LogCapture> log;
     GameplayManagerP* gameplay = nullptr;
-    PlayerP* player = nullptr;
     Rotator* rotator = nullptr;
     GameObject* shield = nullptr;
 };
@@ -235,8 +201,10 @@ TEST_F(PlayerDeathTest, TheDeathClipPlaysOnlyWhenThePlayerDies) {
             if (!item->IsFree()) ++count;
         return count;
     };
-    player->deadSound = engine::AudioClip::Create(std::vector<float>(engine::AudioClip::kMixRate, 0.5f), 1,
+    auto sounds = std::make_shared<CharacterSoundConfigP>();
+    sounds->deadSound = engine::AudioClip::Create(std::vector<float>(engine::AudioClip::kMixRate, 0.5f), 1,
                                                   engine::AudioClip::kMixRate);
+    player->soundConfigs = sounds;
 
     player->ToggleShield(true);
     player->Die(true);
@@ -276,8 +244,8 @@ TEST_F(PlayerDeathTest, RevivalRestoresTheSavedViewAndDetachesThePlayerFromWhatC
 }
 
 TEST_F(PlayerDeathTest, PlacementReplaysLeavingAndEnteringAndKeepsOnlyTheYaw) {
-    Add(*Box("Start", {0.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, true));
-    Add(*Box("Goal", {20.f, 1.f, 0.f}, {2.f, 2.f, 2.f}, true));
+    Add(*Volume("Start", {0.f, 1.f, 0.f}, {2.f, 2.f, 2.f}));
+    Add(*Volume("Goal", {20.f, 1.f, 0.f}, {2.f, 2.f, 2.f}));
     engine.RunFrames(3);
     ASSERT_EQ(probeEvents.Events(), std::vector<std::string>{"Start.Enter"});
     probeEvents.Clear();

@@ -1,23 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "game/player/CharacterGraphicP.h"
 #include "game/player/PlayerP.h"
 #include "game/player/input/ControlPositionJoyStick.h"
 #include "game/player/input/InputManagerP.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
+#include "tests/game/player/support/PlayerWorld.h"
 
 using engine::GameObject;
 using engine::KeyCode;
@@ -28,46 +21,20 @@ namespace {
 
 constexpr int RightMouseButton = 1;
 
-// A floor with its top at y = 0; a ledge 4 m square whose top is 10 m up, spanning x 8..12 and z -2..2; a
-// slope turned 10 degrees about z, rising toward +x, around x = -12. The player is a capsule of the game's
-// size standing at the origin, activated, with the camera's yaw 0 (input y is world +z).
-class PlayerMoveTest : public ::testing::Test {
+// Beside the floor: a ledge 4 m square whose top is 10 m up, spanning x 8..12 and z -2..2; a slope turned 10
+// degrees about z, rising toward +x, around x = -12. The player is activated, with the camera's yaw 0 (input
+// y is world +z).
+class PlayerMoveTest : public ::testing::Test, public PlayerWorld {
   protected:
     PlayerMoveTest() {
-        engine::PhysicsWorld::Install(engine);
-        engine::InputSystem::Install(engine);
-        Box("Floor", {0.f, -0.5f, 0.f}, {60.f, 1.f, 60.f}, 0.f);
-        Box("Ledge", {10.f, 5.f, 0.f}, {4.f, 10.f, 4.f}, 0.f);
-        Box("Slope", {-12.f, 0.f, 0.f}, {8.f, 1.f, 8.f}, 10.f);
+        Box("Ledge", {10.f, 5.f, 0.f}, {4.f, 10.f, 4.f});
+        Box("Slope", {-12.f, 0.f, 0.f}, {8.f, 1.f, 8.f}, {0.f, 0.f, 10.f});
         GameObject::Create("Input")->AddComponent<InputManagerP>();
-
-        GameObject* body = GameObject::Create("Player");
-        body->SetTag("Player");
-        auto* capsule = body->AddComponent<engine::CharacterController>();
-        capsule->radius = 0.35f;
-        capsule->height = 1.8f;
-        capsule->center = {0.f, 0.9f, 0.f};
-        GameObject* graphicObject = GameObject::Create("Graphic");
-        graphicObject->transform().SetParent(&body->transform(), false);
         configs->GroundCast.Distance = 0.2f;
-        player = body->AddComponent<PlayerP>();
-        player->graphic = engine::Ref<CharacterGraphicP>(graphicObject->AddComponent<CharacterGraphicP>());
-        player->moveConfigs = configs;
-        player->SetIsActivated(true);
-        // The stick, as the movement area reports it every frame before the updates.
-        engine.AddHook(engine::FramePhase::PlatformEvents, [this] {
-            if (stick) ControlPositionJoyStick::OnChangeMoveInput.Invoke(*stick);
-        });
+        AddPlayer();
         PlayerP::OnJump.Add([this] { ++jumps; });
         PlayerP::OnDead.Add([this] { ++deaths; });
         engine.RunFrames(5);
-    }
-
-    static void Box(const std::string& name, const Vector3& center, const Vector3& size, float roll) {
-        GameObject* object = GameObject::Create(name);
-        object->transform().SetPosition(center);
-        object->transform().SetEulerAngles({0.f, 0.f, roll});
-        object->AddComponent<engine::BoxCollider>()->size = size;
     }
 
     void Place(const Vector3& position) {
@@ -90,12 +57,6 @@ class PlayerMoveTest : public ::testing::Test {
         return false;
     }
 
-    Vector3 Position() const { return player->transform().Position(); }
-
-    engine::Engine engine;
-    std::shared_ptr<PlayerMoveConfigsP> configs = std::make_shared<PlayerMoveConfigsP>();
-    PlayerP* player = nullptr;
-    std::optional<Vector2> stick;
     int jumps = 0;
     int deaths = 0;
 };

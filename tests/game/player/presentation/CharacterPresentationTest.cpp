@@ -5,67 +5,32 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/app/ModuleTypes.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
-#include "extension/ExtensionTypes.h"
 #include "extension/PoolObjects.h"
-#include "game/FlowTypes.h"
-#include "game/GameTypes.h"
 #include "game/data/HatDataP.h"
 #include "game/data/SkinDataP.h"
 #include "game/data/VehicleDataP.h"
 #include "game/player/CharacterGraphicP.h"
 #include "game/player/PlayerP.h"
-#include "game/player/movement/PlayerMoveConfigsP.h"
 #include "game/player/presentation/CharacterAnimatorP.h"
 #include "game/player/presentation/CharacterModelP.h"
 #include "game/player/presentation/HatManagerP.h"
+#include "tests/game/player/support/PlayerWorld.h"
 
-using engine::GameObject;
 using engine::Vector3;
 using VornExtension::PoolObjects;
 
 namespace {
 
-// The game's content, a floor with its top at y = 0 and an activated player (capsule, configs, graphic)
-// standing at the origin with no model yet.
-class CharacterPresentationTest : public ::testing::Test {
+// The game's content and an activated player at the origin with no model yet.
+class CharacterPresentationTest : public ::testing::Test, public PlayerWorld {
   protected:
     CharacterPresentationTest() {
-        engine::PhysicsWorld::Install(engine);
-        engine::InputSystem::Install(engine);
-        engine::Resources::SetRoot(ROOMRUN_CONTENT_DIR);
-        engine::RegisterModuleTypes();
-        VornExtension::RegisterExtensionTypes();
-        RegisterGameDataTypes();
-        RegisterGameFlowTypes();
-
-        GameObject* floor = GameObject::Create("Floor");
-        floor->transform().SetPosition({0.f, -0.5f, 0.f});
-        floor->AddComponent<engine::BoxCollider>()->size = {60.f, 1.f, 60.f};
-
-        GameObject* body = GameObject::Create("Player");
-        body->SetTag("Player");
-        auto* capsule = body->AddComponent<engine::CharacterController>();
-        capsule->radius = 0.35f;
-        capsule->height = 1.8f;
-        capsule->center = {0.f, 0.9f, 0.f};
-        GameObject* graphicObject = GameObject::Create("Graphic");
-        graphicObject->transform().SetParent(&body->transform(), false);
-        graphic = graphicObject->AddComponent<CharacterGraphicP>();
-        player = body->AddComponent<PlayerP>();
-        player->graphic = engine::Ref<CharacterGraphicP>(graphic);
-        player->moveConfigs = std::make_shared<PlayerMoveConfigsP>();
-        player->SetIsActivated(true);
-
+        UseGameContent();
+        AddPlayer();
         berry = engine::Resources::LoadAsset<SkinDataP>("Datas/Skins/Berry");
         mint = engine::Resources::LoadAsset<SkinDataP>("Datas/Skins/Mint");
         jetpack = engine::Resources::LoadAsset<VehicleDataP>("Datas/Vehicles/Jetpack");
@@ -85,9 +50,6 @@ class CharacterPresentationTest : public ::testing::Test {
                EngineAnimator().GetNextStateInfo().IsName(state);
     }
 
-    engine::Engine engine;
-    CharacterGraphicP* graphic = nullptr;
-    PlayerP* player = nullptr;
     std::shared_ptr<SkinDataP> berry;
     std::shared_ptr<SkinDataP> mint;
     std::shared_ptr<VehicleDataP> jetpack;

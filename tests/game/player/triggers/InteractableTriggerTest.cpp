@@ -17,7 +17,7 @@ namespace {
 class FakeInteractable : public engine::Component, public IInteractable {
   public:
     std::shared_ptr<ItemData> item;
-    const ItemData* RequiredItem() const override { return item.get(); }
+    ItemData* RequiredItem() const override { return item.get(); }
 };
 
 // The player's reach: a trigger box of side 1 carried one metre in front of the capsule, at chest height.

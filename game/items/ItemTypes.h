@@ -1,0 +1,4 @@
+#pragma once
+
+// The authored fields of items, their poses and the base of interactable level objects.
+void RegisterItemTypes();
