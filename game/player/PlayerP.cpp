@@ -403,6 +403,12 @@ void PlayerP::SetPosition(const engine::Vector3& position, const engine::Quatern
     charVelocity = engine::Vector3{0.f};
     // The arrival is no landing: a teleport in the middle of a fall lands softly.
     minVelY = 0.f;
+    // A ledge climb under way ends here: its pull-up would carry the player back to the old ledge.
+    if (IsClimbing) {
+        climbMove.Kill();
+        IsClimbing = false;
+        IsClimbingStep1 = false;
+    }
     engine::CharacterController* capsule = controller.Get();
     if (capsule) capsule->SetEnabled(false);
     engine::Transform& body = transform();

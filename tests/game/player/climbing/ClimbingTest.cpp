@@ -95,6 +95,25 @@ TEST_F(ClimbingTest, WalkingIntoALowWallClimbsOntoItsTop) {
     EXPECT_GT(Position().z, 0.7f) << "the player stands on the wall";
 }
 
+TEST_F(ClimbingTest, PlacingThePlayerMidClimbEndsTheClimbWhereItIsPlaced) {
+    Box("Wall", {0.f, 0.75f, 1.5f}, {4.f, 1.5f, 1.6f});
+    stick = Vector2{0.f, 1.f};
+    for (int frame = 0; frame < 120 && !player->IsClimbing; ++frame)
+        engine.Tick();
+    ASSERT_TRUE(player->IsClimbing);
+    Animator().OnAnimationEvent("climb");
+    engine.RunFrames(5);
+    stick = Vector2{0.f, 0.f};
+
+    player->SetPosition(Vector3{0.f, 0.f, -5.f}, engine::Quaternion{1.f, 0.f, 0.f, 0.f});
+    EXPECT_FALSE(player->IsClimbing);
+    EXPECT_TRUE(player->Controller()->IsEnabled());
+    engine.RunFrames(static_cast<int>(configs->ClimbConfig.TimeDo * 60.f) + 5);
+    EXPECT_NEAR(Position().z, -5.f, 0.05f) << "the pull-up no longer pulls the player to the ledge";
+    EXPECT_LT(Position().y, 0.2f);
+    EXPECT_FALSE(player->IsClimbing);
+}
+
 struct FallCase {
     const char* name;
     float dropHeight;  // of the player's feet above the floor
