@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/resources/DataAsset.h"
 #include "game/player/movement/ClimbConfig.h"
 #include "game/player/triggers/CastConfig.h"
@@ -37,4 +40,10 @@ class PlayerMoveConfigsP : public engine::DataAsset {
     // Forward from chest height: a downward default would take the floor for a ladder.
     CastConfig LadderCast{.Distance = 0.6f, .StartOffset = {0.f, 1.f, 0.f}, .Direction = {0.f, 0.f, 1.f}};
     CastConfig GroundCast;
+
+    // What makes the tuning unplayable (landings that are never or always hard, no fall, the floor taken
+    // for a ledge); empty when it is sound.
+    std::vector<std::string> Problems() const;
+    // Reports each problem with the asset's path.
+    void OnLoaded() override;
 };
