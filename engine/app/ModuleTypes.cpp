@@ -7,12 +7,14 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/EngineTypes.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 void RegisterModuleTypes() {
     RegisterEngineTypes();
+    RegisterTweenTypes();
     RegisterPhysicsTypes();
     RegisterNavTypes();
     RegisterAudioTypes();

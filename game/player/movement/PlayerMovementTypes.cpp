@@ -1,31 +1,11 @@
 #include "game/player/movement/PlayerMovementTypes.h"
 
-#include <string_view>
-#include <utility>
-#include <vector>
-
 #include "engine/resources/TypeRegistry.h"
-#include "engine/tween/Ease.h"
 #include "game/player/movement/ClimbConfig.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
 
-namespace {
-
-// Easings are authored by their names ("OutQuad"), from the tween module's own name table.
-void RegisterEase() {
-    std::vector<std::pair<std::string_view, engine::Ease>> members;
-    for (int value = 0; value <= static_cast<int>(engine::Ease::InOutBounce); ++value) {
-        const auto ease = static_cast<engine::Ease>(value);
-        members.emplace_back(engine::EaseName(ease), ease);
-    }
-    engine::TypeRegistry::Enum<engine::Ease>("Ease", members);
-}
-
-}  // namespace
-
 void RegisterPlayerMovementTypes() {
     using engine::TypeRegistry;
-    RegisterEase();
     TypeRegistry::Struct<ClimbConfig>("ClimbConfig")
         .Field("Layer", &ClimbConfig::Layer)
         .Field("RaycastHeight", &ClimbConfig::RaycastHeight)
