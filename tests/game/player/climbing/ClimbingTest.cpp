@@ -75,8 +75,7 @@ TEST_F(ClimbingTest, WalkingIntoALowWallClimbsOntoItsTop) {
     // Top at 1.5 m, front face at z = 0.7, level and with headroom.
     Box("Wall", {0.f, 0.75f, 1.5f}, {4.f, 1.5f, 1.6f});
     stick = Vector2{0.f, 1.f};
-    for (int frame = 0; frame < 120 && !player->IsClimbing; ++frame)
-        engine.Tick();
+    RunUntil([this] { return player->IsClimbing; }, 120);
     ASSERT_TRUE(player->IsClimbing);
     EXPECT_TRUE(player->IsClimbingStep1);
     EXPECT_NEAR(player->climbingPoint.y, 1.5f, 0.02f);
@@ -98,8 +97,7 @@ TEST_F(ClimbingTest, WalkingIntoALowWallClimbsOntoItsTop) {
 TEST_F(ClimbingTest, PlacingThePlayerMidClimbEndsTheClimbWhereItIsPlaced) {
     Box("Wall", {0.f, 0.75f, 1.5f}, {4.f, 1.5f, 1.6f});
     stick = Vector2{0.f, 1.f};
-    for (int frame = 0; frame < 120 && !player->IsClimbing; ++frame)
-        engine.Tick();
+    RunUntil([this] { return player->IsClimbing; }, 120);
     ASSERT_TRUE(player->IsClimbing);
     Animator().OnAnimationEvent("climb");
     engine.RunFrames(5);

@@ -11,6 +11,7 @@
 #include "game/data/ListItemData.h"
 #include "game/data/SkinDataP.h"
 #include "game/flow/DataManagerP.h"
+#include "game/flow/GameLayers.h"
 #include "game/items/Item.h"
 #include "game/items/ItemTypes.h"
 #include "game/player/items/ItemHolder.h"
@@ -19,8 +20,8 @@
 #include "tests/game/player/support/PlayerWorld.h"
 
 // The player world with the game's content and catalogues loaded by a data manager, the player showing the
-// berry model (its hand can hold items; ladders on layer 8 only) and carrying its reach: a trigger box of
-// side 1 in front of it at chest height.
+// berry model (its hand can hold items; ladders on their own layer only) and carrying its reach: a trigger
+// box of side 1 in front of it at chest height.
 class ItemsFixture : public ::testing::Test, public PlayerWorld {
   protected:
     ItemsFixture() {
@@ -28,7 +29,7 @@ class ItemsFixture : public ::testing::Test, public PlayerWorld {
         RegisterItemTypes();
         data = engine::GameObject::Create("Data")->AddComponent<DataManagerP>();
         // Ladders only on a layer of their own, so the objects in reach are no ladders.
-        configs->LadderCast.Layer = 1 << 8;
+        configs->LadderCast.Layer = 1 << GameLayers::Ladder;
         AddPlayer();
         engine::GameObject* reachObject = Child(player->gameObject(), "Reach");
         reachObject->transform().SetLocalPosition({0.f, 1.f, 0.9f});
@@ -37,8 +38,7 @@ class ItemsFixture : public ::testing::Test, public PlayerWorld {
         box->isTrigger = true;
         reach = reachObject->AddComponent<InteractableTrigger>();
         player->attacker = engine::Ref<InteractableTrigger>(reach);
-        for (int frame = 0; frame < 30 && !data->IsLoaded(); ++frame)
-            engine.Tick();
+        RunUntil([this] { return data->IsLoaded(); }, 30);
         EXPECT_TRUE(data->HasAllCatalogues());
         berry = engine::Resources::LoadAsset<SkinDataP>("Datas/Skins/Berry");
         mint = engine::Resources::LoadAsset<SkinDataP>("Datas/Skins/Mint");
@@ -64,13 +64,6 @@ class ItemsFixture : public ::testing::Test, public PlayerWorld {
     std::string HeldID() const {
         const Item* item = Hand().HoldingItem();
         return item ? item->Data->ID : std::string();
-    }
-    // Ticks until `done` holds, at most `frames` times; whether it did.
-    template <class Done>
-    bool RunUntil(Done done, int frames = 180) {
-        for (int frame = 0; frame < frames && !done(); ++frame)
-            engine.Tick();
-        return done();
     }
 
     DataManagerP* data = nullptr;

@@ -96,6 +96,13 @@ class PlayerWorld {
     }
 
     engine::Vector3 Position() const { return player->transform().Position(); }
+    // Ticks until `done` holds, at most `frames` times; whether it did.
+    template <class Done>
+    bool RunUntil(Done done, int frames = 180) {
+        for (int frame = 0; frame < frames && !done(); ++frame)
+            engine.Tick();
+        return done();
+    }
 
     engine::Engine engine;
     std::shared_ptr<PlayerMoveConfigsP> configs = std::make_shared<PlayerMoveConfigsP>();
