@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics/ControllerCollision.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/ControllerCollision.h"
 
 namespace engine {
 

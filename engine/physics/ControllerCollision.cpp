@@ -1,11 +1,11 @@
-#include "engine/physics/ControllerCollision.h"
+#include "engine/physics/internal/ControllerCollision.h"
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/ColliderProxy.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderProxy.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
 

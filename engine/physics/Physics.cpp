@@ -7,10 +7,10 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/StaticReset.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ColliderProxy.h"
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderProxy.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
 
