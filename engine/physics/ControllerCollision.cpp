@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderProxy.h"
+#include "engine/physics/internal/PhysicsInternals.h"
 #include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ bool Blocks(const ColliderProxy& self, const ColliderProxy* other) {
 }
 
 btCollisionWorld& World() {
-    return *PhysicsWorld::Current().Internals().world;
+    return *PhysicsInternals::Of(PhysicsWorld::Current()).world;
 }
 
 class SweepResult final : public btCollisionWorld::ConvexResultCallback {

@@ -267,7 +267,7 @@ void PhysicsWorld::Impl::AttachPrimary(Rigidbody& body) {
     for (const auto& component : body.gameObject().Components()) {
         auto* collider = dynamic_cast<Collider*>(component.get());
         if (!collider) continue;
-        ColliderProxy* proxy = PhysicsWorld::ProxyOf(*collider);
+        ColliderProxy* proxy = collider->proxy_;
         if (!proxy || proxy->body || !CanCarryBody(*collider)) continue;
         proxy->body = &body;
         body.primary_ = proxy;
