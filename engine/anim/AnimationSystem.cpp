@@ -1,4 +1,4 @@
-#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/internal/AnimationSystem.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/AnimatorHash.h"
 #include "engine/anim/IAnimationEventReceiver.h"
+#include "engine/anim/internal/AnimationSystem.h"
+#include "engine/anim/internal/AnimatorHash.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/anim/AnimatorHash.h"
+#include "engine/anim/internal/AnimatorHash.h"
 #include "engine/resources/ContentReport.h"
 #include "engine/resources/Resources.h"
 

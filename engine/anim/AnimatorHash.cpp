@@ -1,4 +1,4 @@
-#include "engine/anim/AnimatorHash.h"
+#include "engine/anim/internal/AnimatorHash.h"
 
 #include <cstdint>
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/ProceduralPose.h"
+#include "engine/anim/internal/AnimationSystem.h"
+#include "engine/anim/internal/ProceduralPose.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/CharacterRig.h"
-#include "engine/anim/TwoBoneIK.h"
+#include "engine/anim/internal/AnimationSystem.h"
+#include "engine/anim/internal/TwoBoneIK.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 

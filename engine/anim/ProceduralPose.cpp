@@ -1,4 +1,4 @@
-#include "engine/anim/ProceduralPose.h"
+#include "engine/anim/internal/ProceduralPose.h"
 
 #include <algorithm>
 #include <cmath>

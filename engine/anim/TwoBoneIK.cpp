@@ -1,4 +1,4 @@
-#include "engine/anim/TwoBoneIK.h"
+#include "engine/anim/internal/TwoBoneIK.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,11 +9,11 @@
 #include <system_error>
 
 #include "engine/anim/FootGrounding.h"
-#include "engine/app/InputScript.h"
 #include "engine/app/InputScriptActions.h"
-#include "engine/app/InputScriptPlayer.h"
 #include "engine/app/ModuleTypes.h"
 #include "engine/app/StateReport.h"
+#include "engine/app/internal/InputScript.h"
+#include "engine/app/internal/InputScriptPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Engine.h"

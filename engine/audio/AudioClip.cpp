@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/audio/WavReader.h"
+#include "engine/audio/internal/WavReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/audio/WavReader.h"
+#include "engine/audio/internal/WavReader.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/camera/CameraDamping.h"
+#include "engine/camera/internal/CameraDamping.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 

@@ -1,4 +1,4 @@
-#include "engine/camera/CameraDamping.h"
+#include "engine/camera/internal/CameraDamping.h"
 
 #include <cmath>
 

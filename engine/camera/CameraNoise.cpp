@@ -1,4 +1,4 @@
-#include "engine/camera/CameraNoise.h"
+#include "engine/camera/internal/CameraNoise.h"
 
 #include <algorithm>
 #include <cmath>

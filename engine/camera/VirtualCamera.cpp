@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/camera/CameraCollider.h"
-#include "engine/camera/CameraDamping.h"
-#include "engine/camera/CameraNoise.h"
+#include "engine/camera/internal/CameraDamping.h"
+#include "engine/camera/internal/CameraNoise.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"

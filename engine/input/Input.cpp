@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/input/InputState.h"
+#include "engine/input/internal/InputState.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputState.h"
+#include "engine/input/internal/InputState.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/nav/NavAgents.h"
+#include "engine/nav/internal/NavAgents.h"
 
 #include <fmt/format.h>
 
@@ -10,10 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavMeshData.h"
+#include "engine/nav/internal/NavCrowd.h"
+#include "engine/nav/internal/NavMeshData.h"
 
 namespace engine {
 

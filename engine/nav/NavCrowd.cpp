@@ -1,4 +1,4 @@
-#include "engine/nav/NavCrowd.h"
+#include "engine/nav/internal/NavCrowd.h"
 
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>

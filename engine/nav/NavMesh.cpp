@@ -12,10 +12,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/nav/NavMeshBuilder.h"
-#include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavMeshSource.h"
+#include "engine/nav/internal/NavMeshBuilder.h"
+#include "engine/nav/internal/NavMeshData.h"
 
 namespace engine {
 

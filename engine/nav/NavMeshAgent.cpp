@@ -5,10 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/nav/NavAgents.h"
-#include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/nav/NavMeshData.h"
+#include "engine/nav/internal/NavAgents.h"
+#include "engine/nav/internal/NavCrowd.h"
+#include "engine/nav/internal/NavMeshData.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/internal/NavMeshBuilder.h"
 
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/nav/NavMesh.h"
-#include "engine/nav/NavMeshData.h"
+#include "engine/nav/internal/NavMeshData.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/nav/NavMeshData.h"
+#include "engine/nav/internal/NavMeshData.h"
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "engine/core/StaticReset.h"
-#include "engine/nav/NavAgents.h"
+#include "engine/nav/internal/NavAgents.h"
 
 namespace engine {
 

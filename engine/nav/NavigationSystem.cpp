@@ -4,8 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/nav/NavAgents.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/internal/NavAgents.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
-#include "engine/net/HttpWorker.h"
+#include "engine/net/internal/HttpWorker.h"
 
 namespace engine {
 

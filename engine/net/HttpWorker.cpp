@@ -1,4 +1,4 @@
-#include "engine/net/HttpWorker.h"
+#include "engine/net/internal/HttpWorker.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>

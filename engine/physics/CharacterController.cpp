@@ -5,8 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics/ControllerCollision.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/ControllerCollision.h"
+#include "engine/physics/internal/PhysicsInternals.h"
 
 namespace engine {
 
@@ -165,7 +166,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     // The transform may have been moved since the last move (a teleport, a carrying parent), and the
     // capsule resized.
     world.Sync(*this);
-    const ControllerCollision collision(*PhysicsWorld::ProxyOf(*this));
+    const ControllerCollision collision(*PhysicsInternals::ProxyOf(*this));
 
     const Vector3 start = transform().Position() + center;
     // What moved into the capsule since the last move (a platform rising under it) pushes it out first.

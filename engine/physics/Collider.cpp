@@ -3,10 +3,10 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/ColliderProxy.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderProxy.h"
 
 namespace engine {
 

@@ -44,6 +44,7 @@ class Collider : public Component {
 
   private:
     friend class PhysicsWorld;
+    friend class PhysicsInternals;
     ColliderProxy* proxy_ = nullptr;  // owned by the world
 };
 

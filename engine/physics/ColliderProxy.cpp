@@ -1,4 +1,4 @@
-#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/internal/ColliderProxy.h"
 
 #include <btBulletCollisionCommon.h>
 

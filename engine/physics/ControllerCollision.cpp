@@ -1,11 +1,12 @@
-#include "engine/physics/ControllerCollision.h"
+#include "engine/physics/internal/ControllerCollision.h"
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/ColliderProxy.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderProxy.h"
+#include "engine/physics/internal/PhysicsInternals.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ bool Blocks(const ColliderProxy& self, const ColliderProxy* other) {
 }
 
 btCollisionWorld& World() {
-    return *PhysicsWorld::Current().Internals().world;
+    return *PhysicsInternals::Of(PhysicsWorld::Current()).world;
 }
 
 class SweepResult final : public btCollisionWorld::ConvexResultCallback {

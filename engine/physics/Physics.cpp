@@ -7,10 +7,11 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/StaticReset.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ColliderProxy.h"
-#include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderProxy.h"
+#include "engine/physics/internal/PhysicsInternals.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
 
@@ -81,7 +82,7 @@ struct Segment {
 btCollisionWorld& World() {
     PhysicsWorld& world = PhysicsWorld::Current();
     world.SyncIfStale();
-    return *world.Internals().world;
+    return *PhysicsInternals::Of(world).world;
 }
 
 Vector3 WorldNormal(const btCollisionObject* object, const btVector3& normal, bool inWorldSpace) {

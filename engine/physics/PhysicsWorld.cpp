@@ -11,13 +11,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
+#include "engine/physics/internal/ShapeBuilder.h"
 
 namespace engine {
 
@@ -267,7 +267,7 @@ void PhysicsWorld::Impl::AttachPrimary(Rigidbody& body) {
     for (const auto& component : body.gameObject().Components()) {
         auto* collider = dynamic_cast<Collider*>(component.get());
         if (!collider) continue;
-        ColliderProxy* proxy = PhysicsWorld::ProxyOf(*collider);
+        ColliderProxy* proxy = collider->proxy_;
         if (!proxy || proxy->body || !CanCarryBody(*collider)) continue;
         proxy->body = &body;
         body.primary_ = proxy;

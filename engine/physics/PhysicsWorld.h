@@ -2,13 +2,11 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "engine/physics/Collider.h"
 
 namespace engine {
 
 class Collider;
 class Engine;
-struct ColliderProxy;
 class Rigidbody;
 
 // The physics world of one engine run, over Bullet: colliders, bodies, the layer filter and the trigger
@@ -51,12 +49,12 @@ class PhysicsWorld {
     // Re-filters every pair after the layer-collision matrix changed.
     void RefreshFilters();
 
-    // Bullet-side state, for the physics module's own sources.
-    struct Impl;
-    Impl& Internals() { return *impl_; }
-    static ColliderProxy* ProxyOf(const Collider& collider) { return collider.proxy_; }
-
   private:
+    // The Bullet side (internal/PhysicsWorldImpl.h), which the module's sources reach through
+    // PhysicsInternals.
+    friend class PhysicsInternals;
+    struct Impl;
+
     PhysicsWorld();
 
     std::unique_ptr<Impl> impl_;

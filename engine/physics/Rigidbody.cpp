@@ -2,9 +2,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/ColliderProxy.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderProxy.h"
 
 namespace engine {
 

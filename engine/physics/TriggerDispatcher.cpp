@@ -1,4 +1,4 @@
-#include "engine/physics/TriggerDispatcher.h"
+#include "engine/physics/internal/TriggerDispatcher.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
-#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/internal/PrefsStore.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/internal/PrefsStore.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/EngineEventForwarder.h"
+#include "engine/render/internal/EngineEventForwarder.h"
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"

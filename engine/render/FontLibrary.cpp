@@ -1,4 +1,4 @@
-#include "engine/render/FontLibrary.h"
+#include "engine/render/internal/FontLibrary.h"
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/render/FontLibrary.h"
+#include "engine/render/internal/FontLibrary.h"
 
 namespace engine {
 

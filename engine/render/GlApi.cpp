@@ -1,4 +1,4 @@
-#include "engine/render/GlApi.h"
+#include "engine/render/internal/GlApi.h"
 
 #include <SDL.h>
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/GpuMesh.h"
+#include "engine/render/internal/GpuMesh.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/render/MeshFilter.h"
 
 #include "engine/render/Mesh.h"
-#include "engine/render/Primitives.h"
+#include "engine/render/internal/Primitives.h"
 
 namespace engine {
 

@@ -1,16 +1,16 @@
-#include "engine/render/OverlayRenderer.h"
+#include "engine/render/internal/OverlayRenderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cmath>
 
-#include "engine/render/GlApi.h"
-#include "engine/render/QuadBuilder.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/render/Screen.h"
-#include "engine/render/TextTextureCache.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/render/internal/GlApi.h"
+#include "engine/render/internal/QuadBuilder.h"
+#include "engine/render/internal/RenderDevice.h"
+#include "engine/render/internal/TextTextureCache.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/PngLoader.h"
+#include "engine/render/internal/PngLoader.h"
 
 #include <fmt/format.h>
 #include <stb_image.h>

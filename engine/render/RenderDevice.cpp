@@ -1,4 +1,4 @@
-#include "engine/render/RenderDevice.h"
+#include "engine/render/internal/RenderDevice.h"
 
 #include <fmt/format.h>
 
@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/render/GlApi.h"
-#include "engine/render/GpuMesh.h"
-#include "engine/render/GpuTexture.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/ShaderSources.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/GlApi.h"
+#include "engine/render/internal/GpuMesh.h"
+#include "engine/render/internal/GpuTexture.h"
+#include "engine/render/internal/ShaderSources.h"
 
 namespace engine {
 

@@ -9,14 +9,14 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/render/Billboard.h"
-#include "engine/render/OverlayRenderer.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Screenshot.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/render/Window.h"
+#include "engine/render/internal/OverlayRenderer.h"
+#include "engine/render/internal/RenderDevice.h"
+#include "engine/render/internal/SceneRenderer.h"
+#include "engine/render/internal/Screenshot.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/SceneRenderer.h"
+#include "engine/render/internal/SceneRenderer.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Fonts.h"
-#include "engine/render/GlApi.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -16,15 +15,16 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/QuadBuilder.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/render/TextTextureCache.h"
 #include "engine/render/Texture.h"
+#include "engine/render/internal/GlApi.h"
+#include "engine/render/internal/QuadBuilder.h"
+#include "engine/render/internal/RenderDevice.h"
+#include "engine/render/internal/TextTextureCache.h"
 
 namespace engine {
 

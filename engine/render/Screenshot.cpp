@@ -1,4 +1,4 @@
-#include "engine/render/Screenshot.h"
+#include "engine/render/internal/Screenshot.h"
 
 #include <fmt/format.h>
 #include <stb_image_write.h>
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/render/Screen.h"
+#include "engine/render/internal/RenderDevice.h"
 
 namespace engine {
 

@@ -8,9 +8,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
-#include "engine/render/EngineEventForwarder.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/render/internal/EngineEventForwarder.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/render/ShaderProgram.h"
+#include "engine/render/internal/ShaderProgram.h"
 
 #include <fmt/format.h>
 
-#include "engine/render/GlApi.h"
+#include "engine/render/internal/GlApi.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/TextTextureCache.h"
+#include "engine/render/internal/TextTextureCache.h"
 
 #include <cmath>
 #include <functional>

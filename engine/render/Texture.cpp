@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "engine/core/StaticReset.h"
-#include "engine/render/GpuTexture.h"
+#include "engine/render/internal/GpuTexture.h"
 
 namespace engine {
 

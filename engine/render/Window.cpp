@@ -9,9 +9,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/render/GlApi.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/render/Screen.h"
+#include "engine/render/internal/GlApi.h"
+#include "engine/render/internal/RenderDevice.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/resources/ContentCatalogue.h"
+#include "engine/resources/internal/ContentCatalogue.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,9 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/resources/DataAsset.h"
-#include "engine/resources/FieldReader.h"
-#include "engine/resources/ObjectTreeBuilder.h"
 #include "engine/resources/TypeRegistry.h"
+#include "engine/resources/internal/FieldReader.h"
+#include "engine/resources/internal/ObjectTreeBuilder.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/resources/ContentJson.h"
+#include "engine/resources/internal/ContentJson.h"
 
 #include <nlohmann/json.hpp>
 

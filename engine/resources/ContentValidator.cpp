@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/resources/ContentCatalogue.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TypeRegistry.h"
+#include "engine/resources/internal/ContentCatalogue.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/resources/FieldReader.h"
+#include "engine/resources/internal/FieldReader.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/resources/ContentCatalogue.h"
 #include "engine/resources/TypeRegistry.h"
+#include "engine/resources/internal/ContentCatalogue.h"
 
 namespace engine {
 

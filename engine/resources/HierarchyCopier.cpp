@@ -1,4 +1,4 @@
-#include "engine/resources/HierarchyCopier.h"
+#include "engine/resources/internal/HierarchyCopier.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #include "engine/resources/Instantiate.h"
 
-#include "engine/resources/HierarchyCopier.h"
+#include "engine/resources/internal/HierarchyCopier.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/resources/ObjectTreeBuilder.h"
+#include "engine/resources/internal/ObjectTreeBuilder.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "engine/resources/ContentCatalogue.h"
-#include "engine/resources/HierarchyCopier.h"
 #include "engine/resources/TypeRegistry.h"
+#include "engine/resources/internal/ContentCatalogue.h"
+#include "engine/resources/internal/HierarchyCopier.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/resources/ContentCatalogue.h"
 #include "engine/resources/TypeRegistry.h"
+#include "engine/resources/internal/ContentCatalogue.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
-#include "engine/resources/ContentCatalogue.h"
+#include "engine/resources/internal/ContentCatalogue.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/tween/JumpPlugin.h"
+#include "engine/tween/internal/JumpPlugin.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/tween/PathPlugin.h"
+#include "engine/tween/internal/PathPlugin.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/tween/RotationPlugin.h"
+#include "engine/tween/internal/RotationPlugin.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/tween/ShakePlugin.h"
+#include "engine/tween/internal/ShakePlugin.h"
 
 #include <algorithm>
 #include <cmath>

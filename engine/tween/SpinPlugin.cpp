@@ -1,4 +1,4 @@
-#include "engine/tween/SpinPlugin.h"
+#include "engine/tween/internal/SpinPlugin.h"
 
 namespace engine {
 

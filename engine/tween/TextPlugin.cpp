@@ -1,4 +1,4 @@
-#include "engine/tween/TextPlugin.h"
+#include "engine/tween/internal/TextPlugin.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,14 +4,14 @@
 #include <memory>
 
 #include "engine/core/Transform.h"
-#include "engine/tween/JumpPlugin.h"
-#include "engine/tween/PathPlugin.h"
-#include "engine/tween/RotationPlugin.h"
-#include "engine/tween/ShakePlugin.h"
-#include "engine/tween/SpinPlugin.h"
-#include "engine/tween/TextPlugin.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/tween/ValuePlugin.h"
+#include "engine/tween/internal/JumpPlugin.h"
+#include "engine/tween/internal/PathPlugin.h"
+#include "engine/tween/internal/RotationPlugin.h"
+#include "engine/tween/internal/ShakePlugin.h"
+#include "engine/tween/internal/SpinPlugin.h"
+#include "engine/tween/internal/TextPlugin.h"
+#include "engine/tween/internal/ValuePlugin.h"
 
 namespace engine {
 

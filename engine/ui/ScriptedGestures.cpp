@@ -1,4 +1,4 @@
-#include "engine/ui/ScriptedGestures.h"
+#include "engine/ui/internal/ScriptedGestures.h"
 
 #include <algorithm>
 #include <vector>

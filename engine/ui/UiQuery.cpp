@@ -10,8 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScriptedGestures.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/internal/ScriptedGestures.h"
 
 namespace engine {
 

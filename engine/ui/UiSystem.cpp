@@ -11,9 +11,9 @@
 #include "engine/render/UiVertex.h"
 #include "engine/render/Window.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/ScriptedGestures.h"
 #include "engine/ui/UiElementList.h"
 #include "engine/ui/UiPainter.h"
+#include "engine/ui/internal/ScriptedGestures.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/VoiceMixer.h"
+#include "engine/audio/internal/AudioDevice.h"
 
 using engine::AudioClip;
 using engine::MixVoice;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Mesh.h"
-#include "engine/render/Primitives.h"
+#include "engine/render/internal/Primitives.h"
 #include "engine/resources/Resources.h"
 #include "tests/render/RenderFixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/app/InputScriptPlayer.h"
+#include "engine/app/internal/InputScriptPlayer.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

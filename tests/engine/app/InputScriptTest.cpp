@@ -1,4 +1,4 @@
-#include "engine/app/InputScript.h"
+#include "engine/app/internal/InputScript.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

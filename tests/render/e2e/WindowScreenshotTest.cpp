@@ -13,13 +13,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PngLoader.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/render/Window.h"
+#include "engine/render/internal/PngLoader.h"
 #include "tests/support/LogCapture.h"
 
 using namespace engine;

@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/resources/ContentJson.h"
 #include "engine/resources/ContentReport.h"
-#include "engine/resources/FieldReader.h"
+#include "engine/resources/internal/ContentJson.h"
+#include "engine/resources/internal/FieldReader.h"
 
 namespace engine {
 

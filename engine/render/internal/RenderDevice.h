@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/DynamicVertex.h"
-#include "engine/render/ShaderProgram.h"
+#include "engine/render/internal/DynamicVertex.h"
+#include "engine/render/internal/ShaderProgram.h"
 
 namespace engine {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/resources/ContentJson.h"
 #include "engine/resources/ContentReport.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/internal/ContentJson.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/FontLibrary.h"
 #include "engine/render/FontStyle.h"
+#include "engine/render/internal/FontLibrary.h"
 
 namespace engine {
 

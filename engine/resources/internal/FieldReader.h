@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/resources/ContentJson.h"
 #include "engine/resources/ContentReport.h"
+#include "engine/resources/internal/ContentJson.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Internal to the renderer: draws the UI draw list over the scene.
 #include <vector>
 
-#include "engine/render/DynamicVertex.h"
+#include "engine/render/internal/DynamicVertex.h"
 
 namespace engine {
 

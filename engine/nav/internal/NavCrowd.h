@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshPath.h"
+#include "engine/nav/internal/NavMeshData.h"
 
 class dtCrowd;
 

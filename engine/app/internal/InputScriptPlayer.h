@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/InputScript.h"
+#include "engine/app/internal/InputScript.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/DynamicVertex.h"
+#include "engine/render/internal/DynamicVertex.h"
 
 namespace engine {
 

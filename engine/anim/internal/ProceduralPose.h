@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/anim/PoseInput.h"
 #include "engine/anim/PoseKind.h"
 #include "engine/anim/PoseStyle.h"
 #include "engine/anim/RigPose.h"
+#include "engine/anim/internal/PoseInput.h"
 
 namespace engine {
 

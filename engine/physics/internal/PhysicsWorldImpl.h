@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/ColliderProxy.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/TriggerDispatcher.h"
+#include "engine/physics/internal/ColliderProxy.h"
+#include "engine/physics/internal/TriggerDispatcher.h"
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;

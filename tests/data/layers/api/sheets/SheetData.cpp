@@ -1,0 +1,2 @@
+#include <SDL2/SDL.h>  // breaks the include rule
+#include <nlohmann/json.hpp>

@@ -1,0 +1,3 @@
+#include <GL/gl.h>
+
+#include "engine/core/internal/WidgetState.h"  // breaks the include rule

@@ -1,0 +1,3 @@
+#include <nlohmann/json_fwd.hpp>  // breaks the include rule
+
+#include "engine/core/RecordJson.h"  // breaks the include rule

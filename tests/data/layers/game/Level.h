@@ -1,0 +1,4 @@
+#pragma once
+#include <SDL_opengl.h>  // breaks the include rule
+
+#include "engine/core/Widget.h"

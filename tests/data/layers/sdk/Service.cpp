@@ -1,0 +1,3 @@
+#include "sdk/Service.h"
+
+#include <curl/curl.h>

@@ -1,0 +1,2 @@
+#pragma once
+#include <curl/curl.h>  // breaks the include rule
