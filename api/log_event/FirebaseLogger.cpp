@@ -64,8 +64,8 @@ void FirebaseLogger::OnDestroy() {
 
 void FirebaseLogger::Start() {
     if (VornExtension::GameExtensions::IsFirstSessionInDay())
-        LogEvent("player_login",
-                 sdk::AnalyticsParameter("day_login", VornExtension::PlayerDatas::DayLogin()));
+        LogEvent("player_login", sdk::AnalyticsParameter(
+                                     "day_login", std::to_string(VornExtension::PlayerDatas::DayLogin())));
 }
 
 void FirebaseLogger::Update() {
@@ -73,7 +73,7 @@ void FirebaseLogger::Update() {
     const int minute = engagementTimes.front();
     if (engine::Time::RealTime() - timeOpen <= minute * 60.0) return;
     engagementTimes.erase(engagementTimes.begin());
-    LogEvent("engagement_each_session", sdk::AnalyticsParameter("minute", minute));
+    LogEvent("engagement_each_session", sdk::AnalyticsParameter("minute", std::to_string(minute)));
 }
 
 engine::Routine FirebaseLogger::InitAnalytics() {

@@ -7,7 +7,7 @@ enum class ExitCode : int {
     Ok = 0,
     Fatal = 1,           // the game could not run (first scene missing, a file that could not be written)
     BadCommandLine = 2,  // an option's value is out of range, unparsable or names a missing file
-    BadInputScript = 3,  // a malformed line or unknown action in the input script
+    BadInputScript = 3,  // a malformed line, an unknown action or a value the game does not know
 };
 
 }  // namespace engine

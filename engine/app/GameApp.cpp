@@ -133,11 +133,10 @@ ExitCode GameApp::Run() {
 }
 
 ExitCode GameApp::RunEngine() {
-    std::optional<InputScriptPlayer> player;
+    std::optional<InputScript> script;
     if (!options_.inputScript.empty()) {
-        std::optional<InputScript> script = InputScript::Load(options_.inputScript, options_.fps);
+        script = InputScript::Load(options_.inputScript, options_.fps);
         if (!script) return ExitCode::BadInputScript;
-        player.emplace(std::move(*script));
     }
 
     const bool windowed = !options_.headless;
@@ -161,6 +160,12 @@ ExitCode GameApp::RunEngine() {
     PlayerPrefs::Open(options_.dataDir / "prefs.db");
     InstallModules(engine, options_);
     RunSteps(StartupPhase::BeforeFirstScene);
+    // The game's actions are known now, so are the values they take (the buttons a hold can press).
+    std::optional<InputScriptPlayer> player;
+    if (script) {
+        if (!script->CheckGameValues()) return ExitCode::BadInputScript;
+        player.emplace(std::move(*script));
+    }
     if (!engine.Scenes().LoadFirstScene("Main")) {
         Log::Error(fmt::format("Cannot start: the first scene \"Main\" is missing or broken under '{}'",
                                options_.contentDir.string()));

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/app/InputScriptActions.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -129,6 +130,7 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, 
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view fileName, int fps) {
     InputScript script;
+    script.fileName_ = fileName;
     bool ok = true;
     int lineNumber = 0;
     size_t start = 0;
@@ -153,6 +155,18 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         script.actions_.begin(), script.actions_.end(),
         [](const InputScriptAction& a, const InputScriptAction& b) { return a.frame < b.frame; });
     return script;
+}
+
+bool InputScript::CheckGameValues() const {
+    bool ok = true;
+    for (const InputScriptAction& action : actions_) {
+        const std::string error = InputScriptActions::CheckValue(action);
+        if (error.empty()) continue;
+        Log::Error(
+            fmt::format("Input script '{}' line {}: '{}' {}", fileName_, action.line, action.name, error));
+        ok = false;
+    }
+    return ok;
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@ constexpr std::array<std::string_view, 5> kGameActions{"move", "look", "jump", "
 
 struct Registry {
     std::map<std::string, InputScriptActions::Handler, std::less<>> handlers;
+    std::map<std::string, InputScriptActions::ValueCheck, std::less<>> checks;
     std::set<std::string, std::less<>> warned;
 };
 
@@ -40,6 +41,16 @@ bool InputScriptActions::IsGameAction(std::string_view action) {
 void InputScriptActions::Register(std::string_view action, Handler handler) {
     assert(IsGameAction(action) && "input scripts hand only move, look, jump, hold and tap to the game");
     State().handlers[std::string(action)] = std::move(handler);
+}
+
+void InputScriptActions::RegisterCheck(std::string_view action, ValueCheck check) {
+    State().checks[std::string(action)] = std::move(check);
+}
+
+std::string InputScriptActions::CheckValue(const InputScriptAction& action) {
+    const Registry& registry = State();
+    const auto it = registry.checks.find(action.name);
+    return it != registry.checks.end() && it->second ? it->second(action) : std::string();
 }
 
 bool InputScriptActions::Dispatch(const InputScriptAction& action) {

@@ -1,7 +1,11 @@
 #include "engine/core/Log.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
+
+#include "engine/core/internal/ColorTags.h"
 
 namespace engine {
 
@@ -13,6 +17,9 @@ struct LogState {
     bool echo = false;
     bool quiet = false;
     std::ofstream file;
+    // Colour tags become colours only where a person reads them; a pipe or a file gets plain text.
+    bool stdoutIsTerminal = isatty(STDOUT_FILENO) == 1;
+    bool stderrIsTerminal = isatty(STDERR_FILENO) == 1;
 };
 LogState& State() {
     static LogState state;
@@ -51,14 +58,18 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (level == LogLevel::Error) ++state.errors;
     const std::string line = std::string(Prefix(level)) + std::string(text);
     if (state.file.is_open()) {
-        state.file << line << '\n';
+        state.file << ColorTags::Strip(line) << '\n';
         state.file.flush();
     }
+    const auto print = [&line](std::FILE* stream, bool terminal) {
+        const std::string shown = terminal ? ColorTags::ToAnsi(line) : ColorTags::Strip(line);
+        std::fprintf(stream, "%s\n", shown.c_str());
+    };
     if (!state.quiet) {
         if (level != LogLevel::Info) {
-            std::fprintf(stderr, "%s\n", line.c_str());
+            print(stderr, state.stderrIsTerminal);
         } else if (state.echo) {
-            std::fprintf(stdout, "%s\n", line.c_str());
+            print(stdout, state.stdoutIsTerminal);
         }
     }
     const std::string message(text);

@@ -10,7 +10,9 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 // The debug log. Lines go to the log file of the run (when one is open), to stderr for warnings
-// and errors (and for info lines when echo is on), and to OnLine listeners.
+// and errors (and for info lines when echo is on), and to OnLine listeners. Colour tags
+// ("<color=#RRGGBB>…</color>") show as colours on a terminal and are stripped from the file and from
+// piped output; OnLine listeners get the line as written.
 class Log {
   public:
     static void Info(std::string_view text);

@@ -48,6 +48,18 @@ GameObject* FindOrReport(std::string_view action, std::string_view path) {
     return element;
 }
 
+// A finger at `point` reaches what lies on top there; warns when that is not the element.
+void WarnWhenCovered(std::string_view action, std::string_view path, const GameObject& element,
+                     Vector2 point) {
+    GameObject* top = EventSystem::Current().Raycast(point).gameObject;
+    if (!top)
+        Log::Warning(fmt::format("{} '{}': nothing at its centre takes touches", action, path));
+    else if (top != &element && !top->transform().IsChildOf(element.transform()) &&
+             !element.transform().IsChildOf(top->transform()))
+        Log::Warning(fmt::format("{} '{}': '{}' lies on top of it and takes the {}", action, path,
+                                 top->Path(), action));
+}
+
 }  // namespace
 
 GameObject* UiQuery::Find(std::string_view path) {
@@ -74,16 +86,17 @@ bool UiQuery::Tap(std::string_view path) {
     GameObject* element = FindOrReport("tap", path);
     if (!element) return false;
     const Vector2 point = CenterOf(*element);
+    WarnWhenCovered("tap", path, *element, point);
     EventSystem& events = EventSystem::Current();
-    GameObject* top = events.Raycast(point).gameObject;
-    if (!top)
-        Log::Warning(fmt::format("tap '{}': nothing at its centre takes touches", path));
-    else if (top != element && !top->transform().IsChildOf(element->transform()) &&
-             !element->transform().IsChildOf(top->transform()))
-        Log::Warning(fmt::format("tap '{}': '{}' lies on top of it and takes the tap", path, top->Path()));
     events.PointerDown(EventSystem::kScriptPointerId, point);
     events.PointerUp(EventSystem::kScriptPointerId, point);
     return true;
+}
+
+void UiQuery::Hold(const GameObject& element, int frames) {
+    const Vector2 point = CenterOf(element);
+    WarnWhenCovered("hold", element.Path(), element, point);
+    ScriptedGestures::AddHold(point, frames);
 }
 
 bool UiQuery::Drag(std::string_view path, Vector2 from, Vector2 to, int frames) {

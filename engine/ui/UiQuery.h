@@ -21,6 +21,10 @@ class UiQuery {
     // on top there takes the tap, as it would a finger's (a warning names it when that is not the element).
     // False, with an error logged, when no active element has the path.
     static bool Tap(std::string_view path);
+    // Holds a finger on the element's centre: down in the next frame, up `frames` frames later (at least
+    // one). What lies on top there takes the finger, as it would a real one (a warning names it when that is
+    // not the element). Needs UiSystem installed.
+    static void Hold(const GameObject& element, int frames);
     // Drags a finger across the element: down at `from` in the next frame, along a straight line to `to`
     // over `frames` frames, up in the frame after (offsets in screen pixels from the element's centre).
     // Needs UiSystem installed. False, with an error logged, when no active element has the path.

@@ -42,9 +42,13 @@ engine::Static<Services::EventSink> eventSink;
 engine::Static<Services::ShowFullHandler> showFullHandler;
 }  // namespace
 
-void Services::SetEventSink(EventSink sink) { eventSink = std::move(sink); }
+void Services::SetEventSink(EventSink sink) {
+    eventSink = std::move(sink);
+}
 
-void Services::SetShowFullHandler(ShowFullHandler handler) { showFullHandler = std::move(handler); }
+void Services::SetShowFullHandler(ShowFullHandler handler) {
+    showFullHandler = std::move(handler);
+}
 
 void Services::LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) {
     if (*eventSink) {
@@ -73,6 +77,18 @@ void Services::OpenScreen(const std::string& screen) {
 
 void Services::CloseScreen(const std::string& screen) {
     Skipped("Close " + screen, "GUIController");
+}
+
+namespace {
+engine::Static<Services::OpenScreensSource> openScreensSource;
+}  // namespace
+
+void Services::SetOpenScreensSource(OpenScreensSource source) {
+    openScreensSource = std::move(source);
+}
+
+std::vector<std::string> Services::OpenScreens() {
+    return *openScreensSource ? (*openScreensSource)() : std::vector<std::string>{};
 }
 
 void Services::OpenLoadingScreen(engine::Component& owner, std::function<bool()> ready,

@@ -28,6 +28,11 @@ class Services {
     // Opens or closes a screen by its class name (GUIController).
     static void OpenScreen(const std::string& screen);
     static void CloseScreen(const std::string& screen);
+    // The class names of the open screens, in opening order, as the screens layer hands them in; empty
+    // without screens.
+    using OpenScreensSource = std::function<std::vector<std::string>()>;
+    static void SetOpenScreensSource(OpenScreensSource source);
+    static std::vector<std::string> OpenScreens();
     // Opens the loading screen ("LoadingGUI"), which closes once `ready` holds and then runs `onClose`.
     // Without screens, `owner` waits for `ready` itself and runs `onClose`.
     static void OpenLoadingScreen(engine::Component& owner, std::function<bool()> ready,

@@ -360,6 +360,7 @@ void PlayerP::Die(bool canRevive) {
     envForce = engine::Vector3{0.f};
     animState = AnimState::Dead;
     isAlive = false;
+    ++deaths;
     Services::CloseScreen("PlayGUIP");
     engine::Engine::Current().Routines().Start(
         nullptr, OpenOfferLater(canRevive ? "ReviveGUI" : "SkipGUI", OfferDelay));

@@ -98,6 +98,8 @@ class PlayerP : public engine::Component {
     bool IsActivated() const { return isActivated; }
     void SetIsActivated(bool activated) { isActivated = activated; }
     bool IsAlive() const { return isAlive; }
+    // Deaths since launch: the player belongs to the first scene, which lives as long as the launch.
+    int Deaths() const { return deaths; }
     bool IsInvincible() const { return isInvincible; }
     // In third-person view now (a death shows third person whatever the saved view).
     bool IsTPS() const { return isTPS; }
@@ -209,6 +211,7 @@ class PlayerP : public engine::Component {
     engine::Ref<engine::CharacterController> controller;
     bool isActivated = false;
     bool isAlive = true;
+    int deaths = 0;
     bool isInvincible = false;
     bool isTPS = true;
     bool isFlying = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,10 +18,16 @@ class InputScript {
     static std::optional<InputScript> Load(const std::filesystem::path& file, int fps);
     static std::optional<InputScript> Parse(std::string_view text, std::string_view fileName, int fps);
 
+    // The values only the game can judge (the button of a hold), checked once the game has registered its
+    // checks (InputScriptActions::RegisterCheck). Every bad line is logged as an error naming the file and
+    // the line; false when there was one.
+    bool CheckGameValues() const;
+
     // In frame order; lines of the same frame keep their order in the file.
     const std::vector<InputScriptAction>& Actions() const { return actions_; }
 
   private:
+    std::string fileName_;
     std::vector<InputScriptAction> actions_;
 };
 

@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/UiQuery.h"
 #include "game/player/input/ControlPositionJoyStick.h"
+#include "game/player/input/InputButtonP.h"
 #include "game/player/input/InputManagerP.h"
 #include "game/player/input/UITouchPanelP.h"
 
@@ -64,10 +66,50 @@ void Jump(const engine::InputScriptAction& action) {
     jump.IsPressDown = true;
 }
 
+// The IDs the input manager answers to; a hold of any other would press nothing.
+std::string CheckHoldButton(const engine::InputScriptAction& action) {
+    for (const char* id : {InputManagerP::JumpID, InputManagerP::UpID, InputManagerP::DownID})
+        if (action.text == id) return {};
+    return fmt::format("names no input button '{}' (the play controls' buttons are Jump, Up and Down)",
+                       action.text);
+}
+
+// The first active on-screen button of that ID in the loaded scenes.
+InputButtonP* FindInputButton(std::string_view id) {
+    InputButtonP* found = nullptr;
+    engine::Engine::Current().Scenes().ForEachScene([&found, id](engine::Scene& scene) {
+        for (engine::GameObject* root : scene.RootObjects()) {
+            if (found) return;
+            for (InputButtonP* button : root->GetComponentsInChildren<InputButtonP>(false)) {
+                if (button->ID == id) {
+                    found = button;
+                    return;
+                }
+            }
+        }
+    });
+    return found;
+}
+
+// A finger on the button, as a thumb would hold it: down in this frame, up `for` frames later.
+void Hold(const engine::InputScriptAction& action) {
+    InputButtonP* button = FindInputButton(action.text);
+    if (!button) {
+        engine::Log::Error(
+            fmt::format("input script line {}: \"hold\" found no active '{}' button in the loaded scenes; "
+                        "the play controls must be loaded first",
+                        action.line, action.text));
+        return;
+    }
+    engine::UiQuery::Hold(button->gameObject(), action.forFrames);
+}
+
 }  // namespace
 
 void RegisterPlayerRuntime() {
     engine::InputScriptActions::Register("move", &Move);
     engine::InputScriptActions::Register("look", &Look);
     engine::InputScriptActions::Register("jump", &Jump);
+    engine::InputScriptActions::Register("hold", &Hold);
+    engine::InputScriptActions::RegisterCheck("hold", &CheckHoldButton);
 }

@@ -127,11 +127,11 @@ TEST_F(FirebaseLoggerTest, DailyLoginAndMinutesOfTheLaunch) {
     AddLogger();
     engine.RunFrames(2 * 60 * 60);
     EXPECT_EQ(Sent("player_login"),
-              (std::vector<std::string>{R"({"name":"player_login","params":{"day_login":1.0}})"}));
+              (std::vector<std::string>{R"({"name":"player_login","params":{"day_login":"1"}})"}));
     EXPECT_TRUE(Sent("engagement_each_session").empty());
     engine.RunFrames(60 * 60 + 2);
     EXPECT_EQ(Sent("engagement_each_session"),
-              (std::vector<std::string>{R"({"name":"engagement_each_session","params":{"minute":3.0}})"}));
+              (std::vector<std::string>{R"({"name":"engagement_each_session","params":{"minute":"3"}})"}));
 }
 
 }  // namespace

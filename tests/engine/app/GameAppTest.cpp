@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/InputScriptActions.h"
 #include "engine/app/StateReport.h"
 #include "engine/app/StateWriter.h"
 #include "engine/core/Engine.h"
@@ -108,6 +109,23 @@ TEST_F(GameAppTest, ABadInputScriptStopsTheRunBeforeItStarts) {
     GameApp app(options);
     EXPECT_EQ(app.Run(), ExitCode::BadInputScript);
     EXPECT_TRUE(log.HasError("line 2: unknown action 'fly'"));
+    EXPECT_FALSE(std::filesystem::exists(options.stateOut));
+}
+
+TEST_F(GameAppTest, AValueTheGameDoesNotKnowStopsTheRunBeforeTheFirstScene) {
+    AppOptions options = Options();
+    options.frames = 10;
+    options.inputScript = folder.Write("hold.jsonl", "{\"frame\":1,\"hold\":\"Left\",\"for\":5}\n");
+    GameApp app(options);
+    bool sceneBuilt = false;
+    app.AddStartupStep(GameApp::StartupPhase::BeforeFirstScene, [] {
+        engine::InputScriptActions::RegisterCheck(
+            "hold", [](const engine::InputScriptAction&) { return std::string("names no input button"); });
+    });
+    app.AddStartupStep(GameApp::StartupPhase::AfterFirstScene, [&] { sceneBuilt = true; });
+    EXPECT_EQ(app.Run(), ExitCode::BadInputScript);
+    EXPECT_TRUE(log.HasError("line 1: 'hold' names no input button"));
+    EXPECT_FALSE(sceneBuilt);
     EXPECT_FALSE(std::filesystem::exists(options.stateOut));
 }
 

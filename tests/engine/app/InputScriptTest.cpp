@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/InputScriptActions.h"
 #include "engine/core/Engine.h"
 #include "tests/support/LogCapture.h"
 
@@ -104,6 +105,10 @@ TEST_F(InputScriptTest, EveryBadLineIsReportedWithItsFileAndLine) {
         {"{\"frame\":1,\"look\":\"left\"}", "'look' takes two numbers"},
         {"{\"frame\":1,\"hold\":\"Up\"}", "needs \"for\""},
         {"{\"frame\":1,\"hold\":\"Up\",\"for\":0}", "\"for\""},
+        {"{\"frame\":1,\"hold\":\"Up\",\"for\":-20}", "\"for\""},
+        {"{\"frame\":1,\"hold\":\"Up\",\"for\":2.5}", "\"for\""},
+        {"{\"frame\":1,\"hold\":\"Up\",\"for\":\"20\"}", "\"for\""},
+        {"{\"frame\":1,\"hold\":true,\"for\":20}", "'hold' takes a non-empty string"},
         {"{\"frame\":1,\"jump\":true,\"for\":3}", "belongs to a \"hold\""},
         {"{\"frame\":1,\"key\":\"Banana\"}", "names no key 'Banana'"},
         {"{\"frame\":1,\"key_down\":5}", "'key_down' takes a non-empty string"},
@@ -120,6 +125,22 @@ TEST_F(InputScriptTest, EveryBadLineIsReportedWithItsFileAndLine) {
         EXPECT_NE(error.find(fmt::format("'bad.jsonl' line {}:", i + 2)), std::string::npos) << error;
         EXPECT_NE(error.find(bad[i].second), std::string::npos) << error;
     }
+}
+
+TEST_F(InputScriptTest, ValuesOnlyTheGameKnowsAreCheckedByTheChecksItRegistered) {
+    const auto script = InputScript::Parse(
+        "{\"frame\":1,\"hold\":\"Up\",\"for\":2}\n{\"frame\":2,\"jump\":true}\n"
+        "{\"frame\":3,\"hold\":\"Left\",\"for\":2}\n",
+        "holds.jsonl", 60);
+    ASSERT_TRUE(script) << "the file itself is well formed";
+    EXPECT_TRUE(script->CheckGameValues()) << "nothing is checked while the game registered no check";
+
+    engine::InputScriptActions::RegisterCheck("hold", [](const InputScriptAction& hold) {
+        return hold.text == "Up" ? std::string() : "names no input button '" + hold.text + "'";
+    });
+    EXPECT_FALSE(script->CheckGameValues());
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{
+                                "Input script 'holds.jsonl' line 3: 'hold' names no input button 'Left'"});
 }
 
 TEST_F(InputScriptTest, AnUnreadableFileIsAnError) {

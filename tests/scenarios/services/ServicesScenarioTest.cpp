@@ -146,7 +146,7 @@ TEST_F(ServicesScenario, ScriptedRunWritesTheEventsItCaused) {
     // The first launch of the day in a fresh data folder; the app-open ad shows once it has loaded.
     const std::vector<std::string> expected = {
         R"({"name":"login","params":{}})",
-        R"({"name":"player_login","params":{"day_login":1.0}})",
+        R"({"name":"player_login","params":{"day_login":"1"}})",
         R"({"name":"show_aoa_ads","params":{"has_ads":"True","placement":"first_open"}})",
         R"({"name":"show_aoa_ads_success","params":{"placement":"first_open"}})",
         R"({"name":"ad_impression","params":{"ad_platform":"Applovin","ad_source":"house",)"

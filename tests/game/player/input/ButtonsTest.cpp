@@ -1,7 +1,14 @@
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "engine/app/InputScript.h"
+#include "engine/app/InputScriptActions.h"
+#include "engine/app/InputScriptPlayer.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/player/input/InputButtonP.h"
+#include "game/player/movement/PlayerRuntime.h"
 #include "tests/game/player/input/PlayControlsFixture.h"
 
 using engine::InputSystem;
@@ -71,6 +78,48 @@ TEST_F(ButtonsTest, FlyButtonsAreHeldByIdTogetherAndApart) {
     seen = Frame();
     EXPECT_FALSE(seen.down);
     EXPECT_FALSE(manager->IsPressing("Down"));
+}
+
+TEST_F(ButtonsTest, AScriptedHoldKeepsAFingerOnTheButtonForExactlyItsFrames) {
+    RegisterPlayerRuntime();
+    std::optional<engine::InputScript> script = engine::InputScript::Parse(
+        "{\"frame\":3,\"hold\":\"Up\",\"for\":4}\n{\"frame\":4,\"hold\":\"Jump\",\"for\":1}\n", "hold.jsonl",
+        60);
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(script->CheckGameValues());
+    engine::InputScriptPlayer player(std::move(*script));
+    std::vector<long long> up, jumps;
+    for (long long frame = engine::Time::FrameCount(); frame < 12; ++frame) {
+        player.RunDue(frame);
+        const PressSnapshot seen = Frame();
+        if (seen.up) up.push_back(frame);
+        if (seen.jump) jumps.push_back(frame);
+    }
+    EXPECT_EQ(up, (std::vector<long long>{3, 4, 5, 6}));
+    EXPECT_EQ(jumps, std::vector<long long>{4});
+    EXPECT_FALSE(manager->IsPressing("Jump")) << "a one-frame hold lets go";
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(ButtonsTest, AHoldNamesAButtonOfThePlayControlsAndNeedsItShown) {
+    RegisterPlayerRuntime();
+    const auto script = engine::InputScript::Parse(
+        "{\"frame\":1,\"hold\":\"Down\",\"for\":2}\n{\"frame\":2,\"hold\":\"Left\",\"for\":2}\n",
+        "hold.jsonl", 60);
+    ASSERT_TRUE(script);
+    EXPECT_FALSE(script->CheckGameValues());
+    EXPECT_TRUE(log.HasError("'hold.jsonl' line 2: 'hold' names no input button 'Left'"));
+
+    // A hidden button takes no finger.
+    engine::UiQuery::Find("PlayControls/Down")->SetActive(false);
+    engine::InputScriptAction hold;
+    hold.name = "hold";
+    hold.text = "Down";
+    hold.forFrames = 2;
+    hold.line = 7;
+    engine::InputScriptActions::Dispatch(hold);
+    EXPECT_TRUE(log.HasError("input script line 7: \"hold\" found no active 'Down' button"));
+    EXPECT_FALSE(Frame().down);
 }
 
 TEST_F(ButtonsTest, DesktopKeysReachTheSameFlags) {

@@ -1,15 +1,25 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
+#include "engine/app/InputScript.h"
+#include "engine/app/InputScriptPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UiSystem.h"
 #include "game/player/PlayerP.h"
 #include "game/player/input/ControlPositionJoyStick.h"
 #include "game/player/input/InputManagerP.h"
+#include "game/player/input/InputTypes.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
+#include "game/player/movement/PlayerRuntime.h"
 #include "tests/game/player/support/PlayerWorld.h"
 
 using engine::GameObject;
@@ -239,6 +249,44 @@ TEST_F(PlayerMoveTest, AJetpackFliesUpAndDownWithoutGravityOrJumps) {
     engine.RunFrames(60);
     engine::InputSystem::SetMouseButton(RightMouseButton, false);
     EXPECT_LT(Position().y, top - 2.f);
+}
+
+TEST_F(PlayerMoveTest, AScriptedHoldOfTheUpButtonFliesAJetpackUpForItsFrames) {
+    UseGameContent();
+    RegisterPlayerInputTypes();
+    engine::UiSystem::Install(engine);
+    engine::GameObject* controls = engine::Resources::LoadPrefab("Prefabs/UI/PlayControls");
+    ASSERT_NE(controls, nullptr);
+    engine::Instantiate(*controls)->SetName("PlayControls");
+    RegisterPlayerRuntime();
+    player->SetFlying(true);
+    // Space held for 60 frames, as the desk-top keys fly up: how far the same hold of Up must climb.
+    Place({0.f, 5.f, 0.f});
+    engine.RunFrames(30);
+    engine::InputSystem::PressKey(KeyCode::Space);
+    engine.RunFrames(60);
+    engine::InputSystem::ReleaseKey(KeyCode::Space);
+    const float spaceClimb = Position().y - 5.f;
+    ASSERT_GT(spaceClimb, 2.f);
+
+    // The climb eases off after the release; the hold starts from the hover.
+    engine.RunFrames(150);
+    const long long start = engine::Time::FrameCount();
+    std::optional<engine::InputScript> script = engine::InputScript::Parse(
+        fmt::format("{{\"frame\":{},\"hold\":\"Up\",\"for\":60}}", start), "fly.jsonl", 60);
+    ASSERT_TRUE(script && script->CheckGameValues());
+    engine::InputScriptPlayer input(std::move(*script));
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            input.RunDue(engine::Time::FrameCount());
+            engine.Tick();
+        }
+    };
+    const float from = Position().y;
+    play(60);
+    EXPECT_NEAR(Position().y - from, spaceClimb, 1e-3f);
+    play(1);
+    EXPECT_FALSE(InputManagerP::Ins()->IsPressingUp()) << "the finger is lifted after its 60 frames";
 }
 
 }  // namespace
