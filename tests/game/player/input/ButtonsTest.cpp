@@ -2,9 +2,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/InputScript.h"
 #include "engine/app/InputScriptActions.h"
-#include "engine/app/InputScriptPlayer.h"
+#include "engine/app/internal/InputScript.h"
+#include "engine/app/internal/InputScriptPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/player/input/InputButtonP.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/app/InputScript.h"
-#include "engine/app/InputScriptPlayer.h"
+#include "engine/app/internal/InputScript.h"
+#include "engine/app/internal/InputScriptPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
