@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "extension/DateTimeExtension.h"
 #include "extension/PlayerDatas.h"
 #include "extension/VornLogger.h"
@@ -40,6 +41,8 @@ void GameExtensions::SetMobileFPS() {
 void GameExtensions::CheckFirstSession() {
     const engine::DateTime now = engine::DateTime::Now();
     firstSessionInDay = DateTimeExtension::IsDayAfter(now, PlayerDatas::LastTimeLogin());
+    // Saved together, or a kill between them would count the same day again at the next launch.
+    engine::PrefsBatch login;
     if (*firstSessionInDay) PlayerDatas::SetDayLogin(PlayerDatas::DayLogin() + 1);
     PlayerDatas::SetLastTimeLogin(now);
 }

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "extension/ColorExtension.h"
 #include "extension/JsonDateTime.h"
 
@@ -53,6 +53,7 @@ engine::DateTime PrefsExtension::GetDateTime(const std::string& key, const engin
 }
 
 void PrefsExtension::SetVector3(const std::string& key, const engine::Vector3& value) {
+    engine::PrefsBatch vector;
     PlayerPrefs::SetFloat(key + "_x", value.x);
     PlayerPrefs::SetFloat(key + "_y", value.y);
     PlayerPrefs::SetFloat(key + "_z", value.z);

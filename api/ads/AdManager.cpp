@@ -147,7 +147,7 @@ void AdManager::OnSdkInitialised() {
 void AdManager::OnRemoteFetchComplete() {
     const std::string& key = AndroidConfigs.RemoteConfigKey;
     const std::string value = MyAPIExtention::CheckCorrect(RemoteConfig::RemoteConfigHelper::GetString(key));
-    Log("Key " + key + ": " + value);
+    Log("Key " + key + ": " + MyAPIExtention::ForLog(value));
     if (value.empty()) {
         RemoteSettings = AdSavedSettings::Settings().value_or(RemoteSettings);
     } else {

@@ -8,7 +8,8 @@ namespace API::RemoteConfig {
 
 std::optional<float> RemoteConfigHelper::GetFloat(const std::string& key) {
     const auto value = sdk::RemoteConfigService::GetValue(key).DoubleValue();
-    if (!value) return std::nullopt;
+    if (!value || *value < -std::numeric_limits<float>::max() || *value > std::numeric_limits<float>::max())
+        return std::nullopt;
     return static_cast<float>(*value);
 }
 

@@ -8,6 +8,7 @@ namespace API::RemoteConfig {
 // does not read as that type.
 class RemoteConfigHelper {
   public:
+    // Empty also when the number is beyond the range of a float.
     static std::optional<float> GetFloat(const std::string& key);
     // Empty also when the whole number does not fit in 32 bits.
     static std::optional<int> GetInt(const std::string& key);

@@ -8,9 +8,11 @@
 
 #include "api/ads/AdManager.h"
 #include "api/ads/AdManagerConfig.h"
+#include "api/remote_config/MyAPIExtention.h"
 #include "api/remote_config/RemoteConfigHelper.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "extension/PrefsExtension.h"
 #include "extension/VornLogger.h"
 #include "sdk/remote_config/RemoteConfigService.h"
@@ -47,6 +49,27 @@ sdk::RemoteDefault ToServiceDefault(const RemoteValue& value) {
         value);
 }
 
+// The saved-value key of `key` for a value of the type of `typeOf`.
+std::string SaveKeyFor(const RemoteValue& typeOf, const std::string& key) {
+    return std::visit(
+        [&key](const auto& kind) {
+            using T = std::decay_t<decltype(kind)>;
+            if constexpr (std::is_same_v<T, bool>)
+                return RemoteConfigManager::SaveBoolKey(key);
+            else if constexpr (std::is_same_v<T, int>)
+                return RemoteConfigManager::SaveIntKey(key);
+            else if constexpr (std::is_same_v<T, float>)
+                return RemoteConfigManager::SaveFloatKey(key);
+            else
+                return RemoteConfigManager::SaveStringKey(key);
+        },
+        typeOf);
+}
+
+std::string RangeOf(const RemoteMember& member) {
+    return fmt::format("[{}, {}]", member.min, member.max);
+}
+
 // The remote key of the ad settings: the ad manager's, or its built-in one when there is no ad manager.
 std::string AdSettingsKey() {
     if (const auto* ads = Ads::AdManager::Ins()) return ads->Configs().RemoteConfigKey;
@@ -65,7 +88,17 @@ void RemoteConfigManager::Bind(IRemoteBindable& target) {
     if (std::find(bindingTargets_.begin(), bindingTargets_.end(), &target) == bindingTargets_.end())
         bindingTargets_.push_back(&target);
     for (const RemoteMember& member : target.RemoteMembers()) {
-        member.Write(TryGetSaveValue(member.key, member.Read()));
+        const RemoteValue saved = TryGetSaveValue(member.key, member.Read());
+        if (member.Accepts(saved)) {
+            member.Write(saved);
+        } else {
+            // Dropped, so that it does not become the key's default either.
+            engine::PlayerPrefs::DeleteKey(SaveKeyFor(saved, member.key));
+            engine::Log::Error(fmt::format(
+                "[RemoteConfigs] RemoteConfigManager: the saved value of \"{}\" ({}) is outside {}; it is "
+                "dropped and the member keeps {}.",
+                member.key, ToText(saved), RangeOf(member), ToText(member.Read())));
+        }
         AddDefault(member.key, member.Read());
     }
     Init();
@@ -86,7 +119,7 @@ void RemoteConfigManager::AddDefault(const std::string& key, const RemoteValue& 
     if (defaults_.contains(key)) return;
     const RemoteValue stored = TryGetSaveValue(key, value);
     defaults_.emplace(key, stored);
-    Log(fmt::format("Add default - saved value: {} -- {}", key, ToText(stored)));
+    Log(fmt::format("Add default - saved value: {} -- {}", key, MyAPIExtention::ForLog(ToText(stored))));
 }
 
 RemoteValue RemoteConfigManager::TryGetSaveValue(const std::string& key, const RemoteValue& defaultValue) {
@@ -145,7 +178,7 @@ engine::Routine RemoteConfigManager::Initialise() {
     AddDefault(AdSettingsKey(), engine::PlayerPrefs::GetString("Settings", ""));
     std::map<std::string, sdk::RemoteDefault> serviceDefaults;
     for (const auto& [key, value] : defaults_) {
-        Log(fmt::format("Init default: {} -- {}", key, ToText(value)));
+        Log(fmt::format("Init default: {} -- {}", key, MyAPIExtention::ForLog(ToText(value))));
         serviceDefaults.emplace(key, ToServiceDefault(value));
     }
     const engine::AsyncOperation defaultsSet = sdk::RemoteConfigService::SetDefaultsAsync(serviceDefaults);
@@ -163,39 +196,72 @@ engine::Routine RemoteConfigManager::Initialise() {
 }
 
 void RemoteConfigManager::SetData() {
-    using engine::PlayerPrefs;
     Log("<=============== Remote config fetch complete ===============>");
-    for (const std::string& key : sdk::RemoteConfigService::Keys()) {
+    SaveFetchedValues();
+    Log("<===============================================>");
+    // A copy: a member write may not bind or unbind, but keep the walk safe if it does.
+    const std::vector<IRemoteBindable*> targets = bindingTargets_;
+    for (IRemoteBindable* target : targets) {
+        for (const RemoteMember& member : target->RemoteMembers())
+            ApplyFetchedValue(member);
+    }
+    OnFetchComplete.Invoke();
+    isFetchedDatas_ = true;
+}
+
+void RemoteConfigManager::SaveFetchedValues() {
+    using engine::PlayerPrefs;
+    std::map<std::string, std::vector<RemoteMember>> bound;
+    for (IRemoteBindable* target : bindingTargets_) {
+        for (RemoteMember& member : target->RemoteMembers())
+            bound[member.key].push_back(std::move(member));
+    }
+    // Only the bound keys, in one commit: a body of thousands of other keys costs no synced write and
+    // leaves no row behind.
+    engine::PrefsBatch fetch;
+    for (const auto& [key, members] : bound) {
         const sdk::RemoteConfigValue value = sdk::RemoteConfigService::GetValue(key);
-        Log(key + ": " + value.StringValue());
+        if (value.Source() == sdk::RemoteValueSource::Static) continue;
+        Log(key + ": " + MyAPIExtention::ForLog(value.StringValue()));
+        // A value its member refuses is not saved: the last one it took stays in force at the next launch.
+        const bool refused = std::ranges::any_of(members, [&key](const RemoteMember& member) {
+            const std::optional<RemoteValue> typed = GetValue(member.Read(), key);
+            return typed && !member.Accepts(*typed);
+        });
+        if (refused) continue;
         PlayerPrefs::SetString(SaveStringKey(key), value.StringValue());
         if (const auto v = RemoteConfigHelper::GetFloat(key)) PlayerPrefs::SetFloat(SaveFloatKey(key), *v);
         if (const auto v = RemoteConfigHelper::GetInt(key)) PlayerPrefs::SetInt(SaveIntKey(key), *v);
         if (const auto v = RemoteConfigHelper::GetBool(key))
             VornExtension::PrefsExtension::SetBool(SaveBoolKey(key), *v);
     }
-    Log("<===============================================>");
-    // A copy: a member write may not bind or unbind, but keep the walk safe if it does.
-    const std::vector<IRemoteBindable*> targets = bindingTargets_;
-    for (IRemoteBindable* target : targets) {
-        for (const RemoteMember& member : target->RemoteMembers()) {
-            // A key bound after the defaults went to the service is unknown to it until the next fetch.
-            if (sdk::RemoteConfigService::GetValue(member.key).Source() == sdk::RemoteValueSource::Static)
-                continue;
-            const auto value = GetValue(member.Read(), member.key);
-            if (value)
-                member.Write(*value);
-            else
-                engine::Log::Error(fmt::format(
-                    "[RemoteConfigs] RemoteConfigManager: the remote value of \"{}\" (\"{}\") does not read "
-                    "as "
-                    "the member's type; the member keeps {}. Fix the value on the remote-configuration "
-                    "server.",
-                    member.key, RemoteConfigHelper::GetString(member.key), ToText(member.Read())));
-        }
+    const std::vector<std::string> keys = sdk::RemoteConfigService::Keys();
+    const auto others =
+        std::ranges::count_if(keys, [&bound](const std::string& key) { return !bound.contains(key); });
+    if (others > 0)
+        Log(fmt::format("{} other keys are not bound by the game, so they are neither saved nor listed",
+                        others));
+}
+
+void RemoteConfigManager::ApplyFetchedValue(const RemoteMember& member) {
+    // A key bound after the defaults went to the service is unknown to it until the next fetch.
+    if (sdk::RemoteConfigService::GetValue(member.key).Source() == sdk::RemoteValueSource::Static) return;
+    const std::optional<RemoteValue> value = GetValue(member.Read(), member.key);
+    const std::string remote = MyAPIExtention::ForLog(RemoteConfigHelper::GetString(member.key));
+    if (!value) {
+        engine::Log::Error(
+            fmt::format("[RemoteConfigs] RemoteConfigManager: the remote value of \"{}\" (\"{}\") does not "
+                        "read as the member's type; the member keeps {}. Fix the value on the "
+                        "remote-configuration server.",
+                        member.key, remote, ToText(member.Read())));
+    } else if (!member.Accepts(*value)) {
+        engine::Log::Error(
+            fmt::format("[RemoteConfigs] RemoteConfigManager: the remote value of \"{}\" ({}) is outside {}; "
+                        "the member keeps {}. Fix the value on the remote-configuration server.",
+                        member.key, remote, RangeOf(member), ToText(member.Read())));
+    } else {
+        member.Write(*value);
     }
-    OnFetchComplete.Invoke();
-    isFetchedDatas_ = true;
 }
 
 void RemoteConfigManager::Log(const std::string& text) const {

@@ -13,8 +13,8 @@
 namespace API::RemoteConfig {
 
 // The one place that talks to the remote-configuration service: registers defaults, fetches and
-// activates once per initialisation, saves every fetched value so the next launch starts from it, and
-// writes the values into the members of the bound objects.
+// activates once per initialisation, saves the fetched values of the bound keys so the next launch starts
+// from them, and writes the values into the members of the bound objects, each within its member's range.
 class RemoteConfigManager : public VornExtension::Singleton<RemoteConfigManager> {
   public:
     const char* TypeName() const override { return "RemoteConfigManager"; }
@@ -54,6 +54,11 @@ class RemoteConfigManager : public VornExtension::Singleton<RemoteConfigManager>
   private:
     engine::Routine Initialise();
     void SetData();
+    // Saves the service's values of the bound keys for the next launch.
+    void SaveFetchedValues();
+    // Gives the member the service's value of its key, unless it does not read as its type or is out of
+    // its range: then the member keeps its value and the error names the key.
+    static void ApplyFetchedValue(const RemoteMember& member);
     void Log(const std::string& text) const;
 
     bool isFetchedDatas_ = false;

@@ -98,10 +98,19 @@ bool PlayerPrefs::Open(const std::filesystem::path& file) {
         failure = store->OpenFile(file, reason);
     }
     if (failure != PrefsStore::Failure::None) {
-        Log::Error(
-            fmt::format("Preferences store {} could not be opened ({}); this session is kept in memory "
-                        "only and lost on exit. Check the data folder and its permissions",
-                        file.string(), reason));
+        // Trouble, not damage: the file may well be sound, so it is kept as it is for the next launch, and
+        // this session plays on a copy of it when it can still be read.
+        std::string copyReason;
+        const bool copied = store->OpenMemoryCopy(file, copyReason);
+        Log::Error(fmt::format(
+            "Preferences store {} could not be opened ({}); the file is left as it is and used again at the "
+            "next launch. This session plays on in memory {}, and nothing it changes is saved. Free space "
+            "on the device and check the data folder and its permissions",
+            file.string(), reason,
+            copied ? "from the values read from the file"
+                   : fmt::format("from the built-in values (the file could not be read either: {})",
+                                 copyReason)));
+        if (copied) Current() = std::move(store);
         return false;
     }
     Current() = std::move(store);
@@ -157,6 +166,14 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 
 void PlayerPrefs::DeleteAll() {
     Store().DeleteAll();
+}
+
+void PlayerPrefs::BeginBatch() {
+    Store().BeginBatch();
+}
+
+void PlayerPrefs::EndBatch() {
+    Store().EndBatch();
 }
 
 std::filesystem::path PlayerPrefs::FilePath() {

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -39,21 +40,26 @@ class StatementUse {
     sqlite3_stmt* statement_;
 };
 
-// Busy, locked, full or forbidden files may hold sound data: they are reported but never moved aside.
+// Only a file SQLite cannot read as a database, or whose pages are corrupt, is damaged. A full disk, an I/O
+// error, a lock or a missing permission says nothing about the content: such a file may hold sound data.
 PrefsStore::Failure Classify(int code) {
     switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_AUTH:
-        case SQLITE_CANTOPEN:
-            return PrefsStore::Failure::Unavailable;
-        default:
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
             return PrefsStore::Failure::Damaged;
+        default:
+            return PrefsStore::Failure::Unavailable;
     }
+}
+
+// The system's reason for the last failure of `db`, which tells a full disk from a missing permission.
+std::string SystemError(sqlite3* db) {
+    const int error = db != nullptr ? sqlite3_system_errno(db) : 0;
+    return error != 0 ? fmt::format(" ({})", std::strerror(error)) : std::string();
+}
+
+std::string Describe(sqlite3* db) {
+    return sqlite3_errmsg(db) + SystemError(db);
 }
 
 bool BindText(sqlite3_stmt* statement, int index, const std::string& text) {
@@ -104,7 +110,7 @@ PrefsStore::Failure PrefsStore::OpenFile(const std::filesystem::path& file, std:
     const int code =
         sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
-        reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        reason = db_ != nullptr ? Describe(db_) : sqlite3_errstr(code);
         Close();
         return Classify(code);
     }
@@ -123,7 +129,7 @@ bool PrefsStore::OpenMemory(std::string& reason) {
     Close();
     const int code = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
-        reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        reason = db_ != nullptr ? Describe(db_) : sqlite3_errstr(code);
         Close();
         return false;
     }
@@ -134,7 +140,49 @@ bool PrefsStore::OpenMemory(std::string& reason) {
     return true;
 }
 
+bool PrefsStore::OpenMemoryCopy(const std::filesystem::path& file, std::string& reason) {
+    Close();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) == 0) {
+        reason = "it holds nothing yet";
+        return false;
+    }
+    sqlite3* source = nullptr;
+    // Exclusive locking keeps the log's index in this process's memory, so reading needs no shared-memory
+    // file to grow; nothing is checkpointed on close and query_only refuses every write.
+    int code = sqlite3_open_v2(file.string().c_str(), &source, SQLITE_OPEN_READWRITE, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_db_config(source, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        code = sqlite3_exec(source, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1", nullptr, nullptr,
+                            nullptr);
+    }
+    if (code == SQLITE_OK)
+        code = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source, "main");
+        code = backup != nullptr ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(db_);
+        sqlite3_backup_finish(backup);
+        if (code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    if (code != SQLITE_OK) reason = sqlite3_errstr(code) + SystemError(source);
+    sqlite3_close(source);
+    // The copy is checked like a file: a damaged one is not played on.
+    if (code != SQLITE_OK || Setup(reason) != Failure::None) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
 void PrefsStore::Close() {
+    if (batchDepth_ > 0 && db_ != nullptr && sqlite3_get_autocommit(db_) == 0) {
+        Log::Error(
+            fmt::format("Preferences store {}: closed while a batch of writes was under way; none of "
+                        "its writes is saved",
+                        Where()));
+    }
+    batchDepth_ = 0;
+    batchFailed_ = false;
     for (sqlite3_stmt** statement : {&write_, &read_, &has_, &delete_, &deleteAll_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
@@ -171,7 +219,7 @@ PrefsStore::Failure PrefsStore::CheckIntegrity(std::string& reason) {
     const int code =
         Query(db_, "PRAGMA quick_check", [&](sqlite3_stmt* row) { problems.push_back(Text(row, 0)); });
     if (code != SQLITE_OK) {
-        reason = sqlite3_errmsg(db_);
+        reason = Describe(db_);
         return Classify(code);
     }
     if (problems.size() != 1 || problems[0] != "ok") {
@@ -192,7 +240,7 @@ PrefsStore::Failure PrefsStore::CheckSchema(std::string& reason) {
                      [&](sqlite3_stmt* row) { objects = sqlite3_column_int(row, 0); });
     }
     if (code != SQLITE_OK) {
-        reason = sqlite3_errmsg(db_);
+        reason = Describe(db_);
         return Classify(code);
     }
     const std::vector<std::pair<std::string, bool>> expected = {
@@ -215,7 +263,7 @@ PrefsStore::Failure PrefsStore::Configure(std::string& reason) {
         const int code =
             Query(db_, "PRAGMA journal_mode=WAL", [&](sqlite3_stmt* row) { mode = Text(row, 0); });
         if (code != SQLITE_OK) {
-            reason = sqlite3_errmsg(db_);
+            reason = Describe(db_);
             return Classify(code);
         }
         if (mode != "wal") {
@@ -245,12 +293,12 @@ PrefsStore::Failure PrefsStore::Configure(std::string& reason) {
 bool PrefsStore::Prepare(sqlite3_stmt*& statement, const char* sql, std::string& reason) {
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) == SQLITE_OK)
         return true;
-    reason = sqlite3_errmsg(db_);
+    reason = Describe(db_);
     return false;
 }
 
 void PrefsStore::Write(const std::string& key, const PrefsValue& value) {
-    if (db_ == nullptr) return;
+    if (!Writable()) return;
     StatementUse use(write_);
     bool bound = BindText(write_, 1, key);
     if (const int* number = std::get_if<int>(&value)) {
@@ -265,11 +313,11 @@ void PrefsStore::Write(const std::string& key, const PrefsValue& value) {
                 BindText(write_, 3, std::get<std::string>(value));
     }
     if (!bound) {
-        ReportError(fmt::format("save key \"{}\"", key), sqlite3_errcode(db_));
+        WriteFailed(fmt::format("save key \"{}\"", key), sqlite3_errcode(db_));
         return;
     }
     const int code = sqlite3_step(write_);
-    if (code != SQLITE_DONE) ReportError(fmt::format("save key \"{}\"", key), code);
+    if (code != SQLITE_DONE) WriteFailed(fmt::format("save key \"{}\"", key), code);
 }
 
 std::optional<PrefsValue> PrefsStore::Read(const std::string& key) {
@@ -319,31 +367,70 @@ bool PrefsStore::Has(const std::string& key) {
 }
 
 void PrefsStore::Delete(const std::string& key) {
-    if (db_ == nullptr) return;
+    if (!Writable()) return;
     StatementUse use(delete_);
     if (!BindText(delete_, 1, key)) {
-        ReportError(fmt::format("delete key \"{}\"", key), sqlite3_errcode(db_));
+        WriteFailed(fmt::format("delete key \"{}\"", key), sqlite3_errcode(db_));
         return;
     }
     Run(delete_, fmt::format("delete key \"{}\"", key));
 }
 
 void PrefsStore::DeleteAll() {
-    if (db_ == nullptr) return;
+    if (!Writable()) return;
     StatementUse use(deleteAll_);
     Run(deleteAll_, "delete every key");
 }
 
 void PrefsStore::Run(sqlite3_stmt* statement, const std::string& what) {
     const int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) ReportError(what, code);
+    if (code != SQLITE_DONE) WriteFailed(what, code);
 }
 
-void PrefsStore::ReportError(const std::string& what, int code) {
+void PrefsStore::BeginBatch() {
+    if (batchDepth_++ > 0 || db_ == nullptr) return;
+    // IMMEDIATE takes the write lock now, so a busy store fails here and not at the commit.
+    if (!Execute("BEGIN IMMEDIATE", "start a batch of writes", "None of the batch's writes is saved"))
+        batchFailed_ = true;
+}
+
+void PrefsStore::EndBatch() {
+    // No batch: the store was reopened inside it, which dropped it.
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || db_ == nullptr) return;
+    if (batchFailed_) {
+        batchFailed_ = false;
+        return;
+    }
+    if (!Execute("COMMIT", "save a batch of writes", "None of its writes is saved")) Rollback();
+}
+
+void PrefsStore::WriteFailed(const std::string& what, int code) {
+    if (batchDepth_ == 0) {
+        ReportError(what, code);
+        return;
+    }
+    // Values that belong together are saved together or not at all: the rest of the batch goes with it.
+    ReportError(what, code, "None of the writes of its batch is saved");
+    Rollback();
+    batchFailed_ = true;
+}
+
+void PrefsStore::Rollback() {
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+bool PrefsStore::Execute(const char* sql, const std::string& what, std::string_view consequence) {
+    const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) return true;
+    ReportError(what, code, consequence);
+    return false;
+}
+
+void PrefsStore::ReportError(const std::string& what, int code, std::string_view consequence) {
     Log::Error(
-        fmt::format("Preferences store {}: could not {}: {} ({}). The game goes on; check free space and "
+        fmt::format("Preferences store {}: could not {}: {} ({}). {}; check free space and "
                     "permissions of the data folder",
-                    Where(), what, sqlite3_errmsg(db_), sqlite3_errstr(code)));
+                    Where(), what, Describe(db_), sqlite3_errstr(code), consequence));
 }
 
 std::string PrefsStore::Where() const {

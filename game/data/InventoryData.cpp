@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsBatch.h"
 
 engine::StaticEvent<InventoryData*, bool> InventoryData::OnChangeQuantity;
 
@@ -40,6 +41,8 @@ bool InventoryData::TryConsume(int quantity) {
     }
     const int stock = Quantity();
     if (stock < quantity) return false;
+    // What consuming also saves (a refill countdown) commits with the new stock.
+    engine::PrefsBatch consume;
     StoreQuantity(stock - quantity);
     OnComsume(quantity);
     OnChangeQuantity.Invoke(this, false);

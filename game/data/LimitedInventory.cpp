@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsBatch.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -66,6 +67,8 @@ int LimitedInventory::Refill() {
     const int64_t elapsed = std::max<int64_t>(0, (now - start).Ticks() / TimeSpan::TicksPerSecond);
     const int64_t earned = elapsed / TimeRefill;
     const int64_t refilled = std::min<int64_t>(static_cast<int64_t>(Quantity()) + earned, MaxQuantity);
+    // The stock and the start time move together, or a kill between them would refill the same units twice.
+    engine::PrefsBatch refill;
     StoreQuantity(static_cast<int>(refilled));
     // Only whole units move the start, so time already waited toward the next unit still counts.
     SetTimeStartCountDownHeart(start.AddTicks(earned * TimeRefill * TimeSpan::TicksPerSecond));

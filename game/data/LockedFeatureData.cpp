@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "extension/PrefsExtension.h"
 
 using VornExtension::PrefsExtension;
@@ -56,6 +57,8 @@ bool LockedFeatureData::OwnFeature() {
         return false;
     }
     owning_ = true;
+    // The flags of this feature and of the ones it unlocks or owns in turn are saved together.
+    engine::PrefsBatch own;
     if (!IsUnlocked()) Unlock();
     UnlockNextFeatures();
     SetIsOwned(true);

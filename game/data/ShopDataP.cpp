@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "game/data/ListShopDataP.h"
 
 ShopDataP::~ShopDataP() = default;
 
 void ShopDataP::Own() {
+    // Owned and put in use in one commit.
+    engine::PrefsBatch own;
     if (!OwnFeature()) return;
     Use();
 }

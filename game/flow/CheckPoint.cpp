@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/render/ParticleSystem.h"
 #include "extension/audio/AudioManager.h"
 #include "game/data/RoomData.h"
@@ -57,6 +58,8 @@ void CheckPoint::Start() {
 
 void CheckPoint::OnPlayerEnter(PlayerP& /*player*/) {
     if (!Data || Data->IsUnlocked()) return;
+    // The unlock and the count are saved together: a kill between them would leave the room never counted.
+    engine::PrefsBatch reach;
     Services::LogEvent("reach_room", {{"room_id", Data->ID}, DataManagerP::ViewParam()});
     Data->Unlock();
     if (effect) effect->Play();

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsBatch.h"
 #include "engine/render/RenderSettings.h"
 #include "game/data/ListShopDataP.h"
 #include "game/data/ListWorldDataP.h"
@@ -143,11 +144,15 @@ void GameplayManagerP::RestartGame() {
     }
     const std::vector<std::shared_ptr<ShopDataP>> ownedSkins =
         data->ShopSkins ? data->ShopSkins->OwnedSkins() : std::vector<std::shared_ptr<ShopDataP>>{};
-    engine::PlayerPrefs::DeleteAll();
-    // In catalogue order, so the last owned skin ends up in use.
-    for (const auto& skin : ownedSkins) {
-        skin->Unlock();
-        skin->Own();
+    {
+        // Wiped and re-owned in one commit: a kill in between must not lose the skins the player bought.
+        engine::PrefsBatch restart;
+        engine::PlayerPrefs::DeleteAll();
+        // In catalogue order, so the last owned skin ends up in use.
+        for (const auto& skin : ownedSkins) {
+            skin->Unlock();
+            skin->Own();
+        }
     }
     loader->LoadWorld(worlds->Datas.front(), [self = engine::Ref<GameplayManagerP>(this)] {
         if (AppManagerP* app = AppManagerP::Ins()) app->CheckShowSelectView();

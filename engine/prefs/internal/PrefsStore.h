@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 struct sqlite3;
@@ -13,11 +14,13 @@ namespace engine {
 using PrefsValue = std::variant<int, float, std::string>;
 
 // The preferences kept in one SQLite database (a file, or memory when no file is used): one row per key,
-// every write committed on its own so nothing written is lost when the process dies.
+// every write committed on its own so nothing written is lost when the process dies, except inside a batch,
+// whose writes commit together.
 class PrefsStore {
   public:
-    // Why a file did not open. A damaged file is worth moving aside; an unavailable one (busy, missing
-    // folder, no room) is left untouched because its content may be fine.
+    // Why a file did not open. Only a damaged file (not a database, corrupt pages, another layout) is worth
+    // moving aside; an unavailable one (full disk, I/O error, busy, read-only, missing folder) is left
+    // untouched because its content may be fine.
     enum class Failure { None, Damaged, Unavailable };
 
     PrefsStore() = default;
@@ -29,6 +32,9 @@ class PrefsStore {
     Failure OpenFile(const std::filesystem::path& file, std::string& reason);
     // Opens an empty store that lives in memory only.
     bool OpenMemory(std::string& reason);
+    // Opens a store in memory holding a copy of the file's preferences, read without changing the file;
+    // false, with the reason, when the file cannot be read either.
+    bool OpenMemoryCopy(const std::filesystem::path& file, std::string& reason);
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
     // The database file; empty for a store in memory.
@@ -42,6 +48,12 @@ class PrefsStore {
     void Delete(const std::string& key);
     void DeleteAll();
 
+    // Between the outermost BeginBatch and its EndBatch every write joins one transaction, committed by
+    // EndBatch. A write that fails inside drops the whole batch, reported, so no part of it is saved
+    // without the rest. Closing the store inside a batch drops it too.
+    void BeginBatch();
+    void EndBatch();
+
   private:
     Failure Setup(std::string& reason);
     Failure CheckIntegrity(std::string& reason);
@@ -50,7 +62,14 @@ class PrefsStore {
     bool Prepare(sqlite3_stmt*& statement, const char* sql, std::string& reason);
     // Runs a statement that returns no rows; a failure is logged as "could not <what>".
     void Run(sqlite3_stmt* statement, const std::string& what);
-    void ReportError(const std::string& what, int code);
+    // Inside a failed batch nothing more is written; the first failure was reported.
+    bool Writable() const { return db_ != nullptr && !batchFailed_; }
+    // Reports a failed write; inside a batch it also rolls back and drops the rest of the batch.
+    void WriteFailed(const std::string& what, int code);
+    void Rollback();
+    // Runs fixed SQL; a failure is reported as "could not <what>", followed by its consequence.
+    bool Execute(const char* sql, const std::string& what, std::string_view consequence);
+    void ReportError(const std::string& what, int code, std::string_view consequence = "The game goes on");
     std::string Where() const;
 
     sqlite3* db_ = nullptr;
@@ -60,6 +79,8 @@ class PrefsStore {
     sqlite3_stmt* has_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    int batchDepth_ = 0;
+    bool batchFailed_ = false;
 };
 
 }  // namespace engine

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/data/LockedFeatureData.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/support/CopyStoreAsKilled.h"
 
 namespace {
 
@@ -61,5 +66,34 @@ INSTANTIATE_TEST_SUITE_P(Rooms, CheckPointTest,
                          ::testing::Values(ReachCase{{}, "A", "a2", "CheckPointGUI"},
                                            ReachCase{{"a2", "a3", "b1", "b2"}, "B", "b3", "CompleteGameGUI"}),
                          [](const auto& info) { return info.param.reached; });
+
+using CheckPointSaveTest = FlowFixture;
+
+// A kill at any moment of the reach must leave the room's unlock and the count in agreement.
+TEST_F(CheckPointSaveTest, TheRoomsUnlockAndTheCountReachTheDiskTogether) {
+    using engine::PlayerPrefs;
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "CheckPointSaveTest";
+    std::filesystem::remove_all(folder);
+    const std::filesystem::path store = folder / "prefs.db";
+    ASSERT_TRUE(PlayerPrefs::Open(store));
+    StartGame();
+    const int countBefore = DataManagerP::CheckPointCount();
+    std::optional<std::filesystem::path> killedAtUnlock;
+    [[maybe_unused]] const auto watch = LockedFeatureData::OnUnlocked.Add([&](const std::string& id) {
+        if (id == "a2") killedAtUnlock = CopyStoreAsKilled(store, folder / "killed");
+    });
+
+    PressKey(engine::KeyCode::K);
+    ASSERT_TRUE(RunUntil([&] { return IsUnlocked("a2"); }, 10));
+    ASSERT_TRUE(killedAtUnlock);
+
+    ASSERT_TRUE(PlayerPrefs::Open(*killedAtUnlock));
+    const bool unlockSaved = PlayerPrefs::HasKey("FEATURE_UNLOCKED_a2");
+    EXPECT_EQ(PlayerPrefs::GetInt("check_point_count"), countBefore + (unlockSaved ? 1 : 0))
+        << "killed at the unlock, the room is " << (unlockSaved ? "unlocked" : "locked");
+    ASSERT_TRUE(PlayerPrefs::Open(store));
+    EXPECT_EQ(PlayerPrefs::GetInt("FEATURE_UNLOCKED_a2"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("check_point_count"), countBefore + 1);
+}
 
 }  // namespace

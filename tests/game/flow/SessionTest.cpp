@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/data/ListShopDataP.h"
+#include "game/data/LockedFeatureData.h"
 #include "game/data/SkinDataP.h"
 #include "game/player/CharacterGraphicP.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/support/CopyStoreAsKilled.h"
 
 namespace {
 
@@ -43,6 +47,38 @@ TEST_F(SessionTest, RestartGameWipesProgressButKeepsTheOwnedSkins) {
     // The view choice comes back with the wiped flag.
     EXPECT_EQ(std::ranges::count(ScreenRequests(), std::string("Open SelectViewGUI")), 2);
     EXPECT_TRUE(DataManagerP::IsSelectedView());
+}
+
+// Killed while the owned skins are given back, the store still holds the whole progress, skins included.
+TEST_F(SessionTest, RestartGameWipesAndGivesTheSkinsBackInOneCommit) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "SessionRestartTest";
+    std::filesystem::remove_all(folder);
+    const std::filesystem::path store = folder / "prefs.db";
+    ASSERT_TRUE(engine::PlayerPrefs::Open(store));
+    Unlock({"a2"});
+    StartGame();
+    for (const std::string id : {"blue", "green"})
+        Data()->ShopSkins->GetData(id)->Own();
+    DataManagerP::SetCoin(50);
+    std::optional<std::filesystem::path> killedAtOwn;
+    [[maybe_unused]] const auto watch = LockedFeatureData::OnOwned.Add([&](const std::string&) {
+        if (!killedAtOwn) killedAtOwn = CopyStoreAsKilled(store, folder / "killed");
+    });
+
+    Gameplay()->RestartGame();
+    ASSERT_TRUE(RunUntilLoads(2));
+    ASSERT_TRUE(killedAtOwn);
+
+    ASSERT_TRUE(engine::PlayerPrefs::Open(*killedAtOwn));
+    EXPECT_EQ(DataManagerP::Coin(), 50) << "wiped without the skins given back";
+    EXPECT_TRUE(IsUnlocked("a2"));
+    for (const std::string id : {"blue", "green"})
+        EXPECT_TRUE(Data()->ShopSkins->GetData(id)->IsOwned()) << id;
+    ASSERT_TRUE(engine::PlayerPrefs::Open(store));
+    EXPECT_EQ(DataManagerP::Coin(), 0);
+    EXPECT_FALSE(IsUnlocked("a2"));
+    for (const std::string id : {"blue", "green"})
+        EXPECT_TRUE(Data()->ShopSkins->GetData(id)->IsOwned()) << id;
 }
 
 TEST_F(SessionTest, AnInterstitialShowsOnlyAfterMoreThanTwoCheckPoints) {
