@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "game/player/PlayerP.h"
@@ -32,8 +33,8 @@ class PlayerMoveTest : public ::testing::Test, public PlayerWorld {
         GameObject::Create("Input")->AddComponent<InputManagerP>();
         configs->GroundCast.Distance = 0.2f;
         AddPlayer();
-        PlayerP::OnJump.Add([this] { ++jumps; });
-        PlayerP::OnDead.Add([this] { ++deaths; });
+        jumped = PlayerP::OnJump.Add([this] { ++jumps; });
+        died = PlayerP::OnDead.Add([this] { ++deaths; });
         engine.RunFrames(5);
     }
 
@@ -59,6 +60,8 @@ class PlayerMoveTest : public ::testing::Test, public PlayerWorld {
 
     int jumps = 0;
     int deaths = 0;
+    engine::Subscription jumped;
+    engine::Subscription died;
 };
 
 struct WalkCase {
