@@ -2,13 +2,9 @@
 
 namespace VornExtension {
 
-engine::EventToken AnimationEventTrigger::RegisterEvent(const std::string& eventName,
-                                                        Observer::Callback callback) {
+engine::Subscription AnimationEventTrigger::RegisterEvent(const std::string& eventName,
+                                                          Observer::Callback callback) {
     return trigger.RegisterEvent(eventName, std::move(callback));
-}
-
-void AnimationEventTrigger::UnregisterEvent(std::string_view eventName, engine::EventToken token) {
-    trigger.UnregisterEvent(eventName, token);
 }
 
 void AnimationEventTrigger::PatchEvent(std::string_view eventName) {

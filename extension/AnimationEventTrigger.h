@@ -17,16 +17,7 @@ class AnimationEventTrigger : public engine::Component, public engine::IAnimatio
 
     const char* TypeName() const override { return "AnimationEventTrigger"; }
 
-    engine::EventToken RegisterEvent(const std::string& eventName, Observer::Callback callback);
-    template <class T, class Method>
-    void RegisterEvent(const std::string& eventName, T* target, Method method) {
-        trigger.RegisterEvent(eventName, target, method);
-    }
-    void UnregisterEvent(std::string_view eventName, engine::EventToken token);
-    template <class T, class Method>
-    void UnregisterEvent(std::string_view eventName, T* target, Method method) {
-        trigger.UnregisterEvent(eventName, target, method);
-    }
+    engine::Subscription RegisterEvent(const std::string& eventName, Observer::Callback callback);
     void PatchEvent(std::string_view eventName);
     void ClearEvents();
     // Clip events of the animator on this object.

@@ -2,12 +2,8 @@
 
 namespace VornExtension {
 
-engine::EventToken Observer::RegisterEvent(const std::string& eventName, Callback callback) {
+engine::Subscription Observer::RegisterEvent(const std::string& eventName, Callback callback) {
     return events_[eventName].Add(std::move(callback));
-}
-
-void Observer::UnregisterEvent(std::string_view eventName, engine::EventToken token) {
-    if (auto found = events_.find(eventName); found != events_.end()) found->second.Remove(token);
 }
 
 void Observer::PatchEvent(std::string_view eventName) {

@@ -5,29 +5,18 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscription.h"
 
 namespace VornExtension {
 
 // Callbacks by event name, fired by name (animation clip events, "Hit"). Each name holds a multicast
-// raised in registration order; a callback is unregistered by the token RegisterEvent returned, or by the
-// same (object, method) pair it was registered with. Names that were never registered are ignored.
+// raised in registration order; a callback stays until the subscription RegisterEvent returned is
+// destroyed or reset, or the hub is cleared. Names that were never registered are ignored.
 class Observer {
   public:
     using Callback = std::function<void()>;
 
-    engine::EventToken RegisterEvent(const std::string& eventName, Callback callback);
-    template <class T, class Method>
-    void RegisterEvent(const std::string& eventName, T* target, Method method) {
-        events_[eventName].Add(target, method);
-    }
-
-    // The entry stays, possibly empty.
-    void UnregisterEvent(std::string_view eventName, engine::EventToken token);
-    template <class T, class Method>
-    void UnregisterEvent(std::string_view eventName, T* target, Method method) {
-        if (auto found = events_.find(eventName); found != events_.end())
-            found->second.Remove(target, method);
-    }
+    engine::Subscription RegisterEvent(const std::string& eventName, Callback callback);
 
     void PatchEvent(std::string_view eventName);
     void ClearEvents();

@@ -44,20 +44,12 @@ engine::StaticEvent<> AdManager::OnInterShowed;
 engine::StaticEvent<> AdManager::OnVideoShowed;
 
 void AdManager::SetUp() {
-    const auto fetched =
-        RemoteConfig::RemoteConfigManager::OnFetchComplete.Add([this] { OnRemoteFetchComplete(); });
-    unlisten_.push_back([fetched] { RemoteConfig::RemoteConfigManager::OnFetchComplete.Remove(fetched); });
+    listeners_.push_back(
+        RemoteConfig::RemoteConfigManager::OnFetchComplete.Add([this] { OnRemoteFetchComplete(); }));
     RemoteSettings = AdSavedSettings::Settings().value_or(RemoteSettings);
     InitAds();
     timeFirstLoadAOA_ = engine::Time::GameTime();
     StartRoutine(AppOpenTimeOut());
-}
-
-void AdManager::OnDestroy() {
-    for (auto& unlisten : unlisten_)
-        unlisten();
-    unlisten_.clear();
-    Singleton::OnDestroy();
 }
 
 void AdManager::InitAds() {
@@ -79,13 +71,11 @@ void AdManager::InitAds() {
 }
 
 void AdManager::ListenToSdk() {
-    const auto initialised =
-        AdNetwork::OnSdkInitialized.Add([this](const sdk::AdSdkConfiguration&) { OnSdkInitialised(); });
-    unlisten_.push_back([initialised] { AdNetwork::OnSdkInitialized.Remove(initialised); });
+    listeners_.push_back(
+        AdNetwork::OnSdkInitialized.Add([this](const sdk::AdSdkConfiguration&) { OnSdkInitialised(); }));
 
     const auto listen = [this](auto& event, auto callback) {
-        const auto token = event.Add(std::move(callback));
-        unlisten_.push_back([&event, token] { event.Remove(token); });
+        listeners_.push_back(event.Add(std::move(callback)));
     };
     using Unit = const std::string&;
     using Info = const sdk::AdInfo&;

@@ -7,6 +7,7 @@
 #include "api/ads/AdsRemoteSetting.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscription.h"
 #include "extension/Singleton.h"
 #include "sdk/ads/AdError.h"
 #include "sdk/ads/AdFormat.h"
@@ -59,7 +60,6 @@ class AdManager : public VornExtension::Singleton<AdManager> {
     static engine::StaticEvent<> OnInterShowed;
     static engine::StaticEvent<> OnVideoShowed;
 
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
   protected:
@@ -120,7 +120,8 @@ class AdManager : public VornExtension::Singleton<AdManager> {
     int maxRetryCount_ = 3;
     std::function<void(bool)> onCompleteMethod_;
 
-    std::vector<std::function<void()>> unlisten_;
+    // The remote configuration's and the ad SDK's callbacks, removed with the manager.
+    std::vector<engine::Subscription> listeners_;
 };
 
 }  // namespace API::Ads

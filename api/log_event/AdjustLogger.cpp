@@ -8,13 +8,9 @@
 namespace API::LogEvent {
 
 void AdjustLogger::Start() {
-    Ads::AdManager::OnApplovinAdsRevenuePaid.Add(this, &AdjustLogger::OnApplovinAdsRevenuePaid);
-    Ads::AdManager::OnInitilized.Add(this, &AdjustLogger::OnAdInitialized);
-}
-
-void AdjustLogger::OnDestroy() {
-    Ads::AdManager::OnApplovinAdsRevenuePaid.Remove(this, &AdjustLogger::OnApplovinAdsRevenuePaid);
-    Ads::AdManager::OnInitilized.Remove(this, &AdjustLogger::OnAdInitialized);
+    revenuePaid_ =
+        Ads::AdManager::OnApplovinAdsRevenuePaid.Add(this, &AdjustLogger::OnApplovinAdsRevenuePaid);
+    adsInitialized_ = Ads::AdManager::OnInitilized.Add(this, &AdjustLogger::OnAdInitialized);
 }
 
 void AdjustLogger::OnAdInitialized() {

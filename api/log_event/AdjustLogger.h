@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 #include "sdk/ads/AdInfo.h"
 
 namespace API::LogEvent {
@@ -11,10 +12,13 @@ class AdjustLogger : public engine::Component {
     const char* TypeName() const override { return "AdjustLogger"; }
 
     void Start() override;
-    void OnDestroy() override;
 
     void OnAdInitialized();
     void OnApplovinAdsRevenuePaid(const sdk::AdInfo& adInfo);
+
+  private:
+    engine::Subscription revenuePaid_;
+    engine::Subscription adsInitialized_;
 };
 
 }  // namespace API::LogEvent

@@ -42,24 +42,14 @@ bool FirebaseLogger::IsRemoteFetched() {
 void FirebaseLogger::SetUp() {
     StartRoutine(InitAnalytics());
     using Ads::AdManager;
-    AdManager::OnCallShowAds.Add(this, &FirebaseLogger::OnCallShowRewardedVideoAds);
-    AdManager::OnShowAdsSucess.Add(this, &FirebaseLogger::OnShowAdsSucess);
-    AdManager::OnClickAds.Add(this, &FirebaseLogger::OnClickAds);
-    AdManager::OnApplovinAdsRevenuePaid.Add(this, &FirebaseLogger::OnApplovinAdsRevenuePaid);
-    AdManager::OnInterShowed.Add(this, &FirebaseLogger::OnInterShow);
-    AdManager::OnVideoShowed.Add(this, &FirebaseLogger::OnRewardShow);
+    adEvents_.push_back(AdManager::OnCallShowAds.Add(this, &FirebaseLogger::OnCallShowRewardedVideoAds));
+    adEvents_.push_back(AdManager::OnShowAdsSucess.Add(this, &FirebaseLogger::OnShowAdsSucess));
+    adEvents_.push_back(AdManager::OnClickAds.Add(this, &FirebaseLogger::OnClickAds));
+    adEvents_.push_back(
+        AdManager::OnApplovinAdsRevenuePaid.Add(this, &FirebaseLogger::OnApplovinAdsRevenuePaid));
+    adEvents_.push_back(AdManager::OnInterShowed.Add(this, &FirebaseLogger::OnInterShow));
+    adEvents_.push_back(AdManager::OnVideoShowed.Add(this, &FirebaseLogger::OnRewardShow));
     timeOpen = engine::Time::RealTime();
-}
-
-void FirebaseLogger::OnDestroy() {
-    using Ads::AdManager;
-    AdManager::OnCallShowAds.Remove(this, &FirebaseLogger::OnCallShowRewardedVideoAds);
-    AdManager::OnShowAdsSucess.Remove(this, &FirebaseLogger::OnShowAdsSucess);
-    AdManager::OnClickAds.Remove(this, &FirebaseLogger::OnClickAds);
-    AdManager::OnApplovinAdsRevenuePaid.Remove(this, &FirebaseLogger::OnApplovinAdsRevenuePaid);
-    AdManager::OnInterShowed.Remove(this, &FirebaseLogger::OnInterShow);
-    AdManager::OnVideoShowed.Remove(this, &FirebaseLogger::OnRewardShow);
-    Singleton::OnDestroy();
 }
 
 void FirebaseLogger::Start() {

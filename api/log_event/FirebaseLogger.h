@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/core/Subscription.h"
 #include "extension/Singleton.h"
 #include "sdk/ads/AdInfo.h"
 #include "sdk/analytics/AnalyticsParameter.h"
@@ -49,7 +50,6 @@ class FirebaseLogger : public VornExtension::Singleton<FirebaseLogger> {
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
   protected:
     void SetUp() override;
@@ -59,6 +59,8 @@ class FirebaseLogger : public VornExtension::Singleton<FirebaseLogger> {
     engine::Routine SendWhenReady(std::string debugLine, std::string eventName,
                                   std::vector<sdk::AnalyticsParameter> parameters, bool withParameters);
     engine::Routine FinishWhenReady(std::function<void()> finish);
+
+    std::vector<engine::Subscription> adEvents_;
 };
 
 }  // namespace API::LogEvent

@@ -1,125 +1,123 @@
 #pragma once
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <type_traits>
-#include <vector>
 
 #include "engine/core/StaticReset.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 
-// Identifies one subscription of an Event; 0 is never used.
-using EventToken = unsigned long long;
-
-// A multicast callback raised synchronously in subscription order. Subscribing or unsubscribing
-// while it is being raised is safe: removed callbacks are skipped, added ones wait for the next raise.
+// A multicast callback raised synchronously in subscription order. Add returns the Subscription that owns
+// the callback: the callback stays until that subscription is destroyed or reset, or the event is cleared.
+// Subscribing or unsubscribing while it is being raised is safe: removed callbacks are skipped, added ones
+// wait for the next raise.
 template <class... Args>
 class Event {
   public:
     using Callback = std::function<void(Args...)>;
 
-    EventToken Add(Callback callback) { return Push(std::move(callback), nullptr, {}); }
+    Event() = default;
+    // The callbacks belong to the subscriptions that added them, not to a copy of the event.
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
 
-    // Binds a member function; Remove(target, method) unbinds the same pair, like a delegate.
+    Subscription Add(Callback callback) {
+        if (!callbacks_) callbacks_ = std::make_shared<Callbacks>();
+        return Subscription(callbacks_, callbacks_->Push(std::move(callback)));
+    }
+
+    // Binds a member function of `target`; keep the subscription in `target`, so it cannot outlive it.
     template <class T, class Method>
-    EventToken Add(T* target, Method method) {
+    Subscription Add(T* target, Method method) {
         static_assert(std::is_member_function_pointer_v<Method>);
-        return Push([target, method](Args... args) { (target->*method)(args...); }, target,
-                    MethodKey(method));
-    }
-
-    void Remove(EventToken token) {
-        for (auto& entry : entries_) {
-            if (entry.alive && entry.token == token) {
-                Kill(entry);
-                return;
-            }
-        }
-    }
-
-    template <class T, class Method>
-    void Remove(T* target, Method method) {
-        const Key key = MethodKey(method);
-        for (auto& entry : entries_) {
-            if (entry.alive && entry.target == target && entry.method == key) {
-                Kill(entry);
-                return;  // one subscription per removal, as a delegate's -= does
-            }
-        }
+        return Add([target, method](Args... args) { (target->*method)(args...); });
     }
 
     void Invoke(Args... args) {
-        ++raising_;
-        const size_t count = entries_.size();
-        for (size_t i = 0; i < count; ++i) {
-            if (!entries_[i].alive) continue;
-            entries_[i].callback(args...);
-        }
-        if (--raising_ == 0 && dead_ > 0) Compact();
+        if (callbacks_) callbacks_->Invoke(args...);
     }
 
     void operator()(Args... args) { Invoke(args...); }
 
-    bool Empty() const { return entries_.size() == dead_; }
-    size_t Count() const { return entries_.size() - dead_; }
+    bool Empty() const { return Count() == 0; }
+    size_t Count() const { return callbacks_ ? callbacks_->Count() : 0; }
 
+    // Drops every callback; their subscriptions then have nothing left to remove.
     void Clear() {
-        if (raising_ > 0) {
-            for (auto& entry : entries_) {
-                if (entry.alive) ++dead_;
-                entry.alive = false;
-            }
-        } else {
-            entries_.clear();
-            dead_ = 0;
-        }
+        if (callbacks_) callbacks_->Clear();
     }
 
   private:
-    struct Key {
-        unsigned char bytes[2 * sizeof(void*)] = {};
-        bool operator==(const Key& other) const {
-            return std::memcmp(bytes, other.bytes, sizeof(bytes)) == 0;
+    // Shared with the subscriptions through weak references, so they can tell when the event is gone.
+    class Callbacks final : public SubscriptionSource {
+      public:
+        std::uint64_t Push(Callback callback) {
+            entries_.push_back(Entry{std::move(callback), ++lastId_, true});
+            return lastId_;
         }
+
+        void Unsubscribe(std::uint64_t id) override {
+            // Entries are kept in the order of their ids.
+            const auto found =
+                std::lower_bound(entries_.begin(), entries_.end(), id,
+                                 [](const Entry& entry, std::uint64_t key) { return entry.id < key; });
+            if (found == entries_.end() || found->id != id || !found->alive) return;
+            found->alive = false;
+            ++dead_;
+            if (raising_ == 0) Compact();
+        }
+
+        void Invoke(Args... args) {
+            ++raising_;
+            const size_t count = entries_.size();
+            for (size_t i = 0; i < count; ++i) {
+                if (!entries_[i].alive) continue;
+                entries_[i].callback(args...);
+            }
+            if (--raising_ == 0 && dead_ > 0) Compact();
+        }
+
+        size_t Count() const { return entries_.size() - dead_; }
+
+        void Clear() {
+            if (raising_ > 0) {
+                for (auto& entry : entries_) {
+                    if (entry.alive) ++dead_;
+                    entry.alive = false;
+                }
+            } else {
+                entries_.clear();
+                dead_ = 0;
+            }
+        }
+
+      private:
+        struct Entry {
+            Callback callback;
+            std::uint64_t id;
+            bool alive;
+        };
+
+        void Compact() {
+            std::erase_if(entries_, [](const Entry& entry) { return !entry.alive; });
+            dead_ = 0;
+        }
+
+        // A deque, so a callback added while raising never moves the callback that is running.
+        std::deque<Entry> entries_;
+        size_t dead_ = 0;
+        int raising_ = 0;
+        // Never reused, so a subscription left from before a Clear cannot remove a newer callback.
+        std::uint64_t lastId_ = 0;
     };
-    struct Entry {
-        Callback callback;
-        const void* target;
-        Key method;
-        EventToken token;
-        bool alive;
-    };
 
-    template <class Method>
-    static Key MethodKey(Method method) {
-        static_assert(sizeof(Method) <= sizeof(Key::bytes));
-        Key key;
-        std::memcpy(key.bytes, &method, sizeof(Method));
-        return key;
-    }
-
-    EventToken Push(Callback callback, const void* target, Key key) {
-        const EventToken token = ++lastToken_;
-        entries_.push_back(Entry{std::move(callback), target, key, token, true});
-        return token;
-    }
-
-    void Kill(Entry& entry) {
-        if (!entry.alive) return;
-        entry.alive = false;
-        ++dead_;
-        if (raising_ == 0) Compact();
-    }
-
-    void Compact() {
-        std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
-        dead_ = 0;
-    }
-
-    std::vector<Entry> entries_;
-    size_t dead_ = 0;
-    int raising_ = 0;
-    EventToken lastToken_ = 0;
+    std::shared_ptr<Callbacks> callbacks_;
 };
 
 // An Event meant to be a static member: it is cleared whenever an engine instance shuts down.

@@ -32,15 +32,9 @@ bool RecyclingListView::Hook() {
     if (!scroll || !itemPrefab) return false;
     // A row template kept inside the content is a pattern, not a row.
     if (itemPrefab->transform().IsChildOf(scroll->content->transform())) itemPrefab->SetActive(false);
-    scrollToken_ = scroll->onValueChanged.Add([this](Vector2) { UpdateRows(false); });
+    scrolled_ = scroll->onValueChanged.Add([this](Vector2) { UpdateRows(false); });
     hooked_ = true;
     return true;
-}
-
-void RecyclingListView::OnDestroy() {
-    if (!hooked_) return;
-    if (ScrollRect* scroll = gameObject().GetComponent<ScrollRect>())
-        scroll->onValueChanged.Remove(scrollToken_);
 }
 
 void RecyclingListView::Show(int count, FillItem fill) {

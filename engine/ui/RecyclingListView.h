@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 
@@ -49,7 +49,6 @@ class RecyclingListView : public Component {
     int RowCount() const { return static_cast<int>(rows_.size()); }
     float RowHeight() const;
 
-    void OnDestroy() override;
     void LateUpdate() override;
 
   private:
@@ -68,7 +67,7 @@ class RecyclingListView : public Component {
     std::vector<Row> rows_;
     int count_ = 0;
     FillItem fill_;
-    EventToken scrollToken_ = 0;
+    Subscription scrolled_;
     bool hooked_ = false;
 };
 

@@ -24,18 +24,12 @@ constexpr const char* kNoMixer =
 }  // namespace
 
 void AudioManager::Start() {
-    VornAudioSettings::OnChangeAudioState.Add(this, &AudioManager::ResetMixerVolumn);
-    VornAudioSettings::OnChangeAudioVolumn.Add(this, &AudioManager::ResetMixerVolumn);
+    audioStateChanged_ = VornAudioSettings::OnChangeAudioState.Add(this, &AudioManager::ResetMixerVolumn);
+    audioVolumeChanged_ = VornAudioSettings::OnChangeAudioVolumn.Add(this, &AudioManager::ResetMixerVolumn);
     VornAudioSettings::SetDefault(AudioMixerGroupType::BgMusic, defaultBGMusicVolume);
     VornAudioSettings::SetDefault(AudioMixerGroupType::SFX, defaultSfxVolume);
     for (AudioMixerGroupType type : kAllTypes)
         ResetMixerVolumn(type);
-}
-
-void AudioManager::OnDestroy() {
-    VornAudioSettings::OnChangeAudioState.Remove(this, &AudioManager::ResetMixerVolumn);
-    VornAudioSettings::OnChangeAudioVolumn.Remove(this, &AudioManager::ResetMixerVolumn);
-    Singleton<AudioManager>::OnDestroy();
 }
 
 AudioManager* AudioManager::Reach(std::string_view caller) {

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioRolloffMode.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "extension/Singleton.h"
 #include "extension/audio/AudioItem.h"
 #include "extension/audio/AudioMixerGroupType.h"
@@ -42,7 +43,6 @@ class AudioManager : public VornExtension::Singleton<AudioManager> {
     float spatialMinDistance = 1.f;
 
     void Start() override;
-    void OnDestroy() override;
 
     // The manager, or nullptr with a warning the first time a caller finds none.
     static AudioManager* Reach(std::string_view caller);
@@ -105,6 +105,8 @@ class AudioManager : public VornExtension::Singleton<AudioManager> {
     // Keyed by the clip itself: its identity for as long as the manager lives.
     std::map<std::shared_ptr<const engine::AudioClip>, SoundPlayer> soundPlayers_;
     std::set<std::string> reported_;
+    engine::Subscription audioStateChanged_;
+    engine::Subscription audioVolumeChanged_;
 };
 
 }  // namespace VornExtension::Audio

@@ -131,7 +131,7 @@ void DataManagerP::OnChangeUsing(const std::string& id, ShopDataP* data) {
 }
 
 void DataManagerP::Start() {
-    ListShopDataP::OnChangeUsing.Add(this, &DataManagerP::OnChangeUsing);
+    usingChanged = ListShopDataP::OnChangeUsing.Add(this, &DataManagerP::OnChangeUsing);
     StartRoutine(LoadDatas());
     tpsTrack.emplace("tps", engagementTimes);
     fpsTrack.emplace("fps", engagementTimes);
@@ -144,11 +144,6 @@ void DataManagerP::Update() {
     if (Input::GetKeyDown(KeyCode::R)) SetCoin(0);
     if (Input::GetKeyDown(KeyCode::C)) ToggleView();
     if (EngagementTrack* track = CurrentEngagementTrack()) track->IncreaseTime(engine::Time::DeltaTime());
-}
-
-void DataManagerP::OnDestroy() {
-    ListShopDataP::OnChangeUsing.Remove(this, &DataManagerP::OnChangeUsing);
-    Singleton::OnDestroy();
 }
 
 engine::Routine DataManagerP::LoadDatas() {

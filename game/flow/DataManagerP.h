@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscription.h"
 #include "extension/Singleton.h"
 #include "game/flow/EngagementTrack.h"
 #include "game/flow/EventParameter.h"
@@ -94,7 +95,6 @@ class DataManagerP : public VornExtension::Singleton<DataManagerP> {
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     engine::Routine LoadDatas();
@@ -105,4 +105,5 @@ class DataManagerP : public VornExtension::Singleton<DataManagerP> {
     std::vector<std::string> missingCatalogues;
     std::optional<EngagementTrack> tpsTrack;
     std::optional<EngagementTrack> fpsTrack;
+    engine::Subscription usingChanged;
 };

@@ -33,13 +33,8 @@ void CharacterGraphicP::Awake() {
     grounderIk =
         engine::Ref<engine::FootGrounding>(gameObject().GetComponentInChildren<engine::FootGrounding>(true));
     model = engine::Ref<CharacterModelP>(gameObject().GetComponentInChildren<CharacterModelP>(true));
-    DataManagerP::OnChangeUsingSkin.Add(this, &CharacterGraphicP::ChangeModel);
-    DataManagerP::OnChangeUsingHat.Add(this, &CharacterGraphicP::ChangeHat);
-}
-
-void CharacterGraphicP::OnDestroy() {
-    DataManagerP::OnChangeUsingSkin.Remove(this, &CharacterGraphicP::ChangeModel);
-    DataManagerP::OnChangeUsingHat.Remove(this, &CharacterGraphicP::ChangeHat);
+    skinChanged = DataManagerP::OnChangeUsingSkin.Add(this, &CharacterGraphicP::ChangeModel);
+    hatChanged = DataManagerP::OnChangeUsingHat.Add(this, &CharacterGraphicP::ChangeHat);
 }
 
 void CharacterGraphicP::ChangeModel(SkinDataP* newSkin) {

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscription.h"
 #include "engine/tween/Tween.h"
 #include "game/player/presentation/AnimationState.h"
 
@@ -73,7 +74,6 @@ class CharacterGraphicP : public engine::Component {
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     engine::Routine RemoveVehicleAfter(float seconds);
@@ -92,4 +92,6 @@ class CharacterGraphicP : public engine::Component {
     // The body state last read from the player, to see landings.
     AnimationState lastPlayerState = AnimationState::Locomotion;
     engine::Quaternion targetRotation{1.f, 0.f, 0.f, 0.f};
+    engine::Subscription skinChanged;
+    engine::Subscription hatChanged;
 };

@@ -114,20 +114,14 @@ void PlayerP::Awake() {
                         gameObject().Path(), gameObject().Tag()));
     isAlive = true;
     isGrounded = true;
-    DataManagerP::OnChangeView.Add(this, &PlayerP::OnChangeView);
-    ControlPositionJoyStick::OnChangeMoveInput.Add(this, &PlayerP::OnMoveInput);
-    UITouchPanelP::OnChangeInput.Add(this, &PlayerP::OnLookInput);
+    viewChanged = DataManagerP::OnChangeView.Add(this, &PlayerP::OnChangeView);
+    moveInputChanged = ControlPositionJoyStick::OnChangeMoveInput.Add(this, &PlayerP::OnMoveInput);
+    lookInputChanged = UITouchPanelP::OnChangeInput.Add(this, &PlayerP::OnLookInput);
 }
 
 void PlayerP::Start() {
     ToggleShield(false);
     ToggleView(DataManagerP::IsTPS());
-}
-
-void PlayerP::OnDestroy() {
-    DataManagerP::OnChangeView.Remove(this, &PlayerP::OnChangeView);
-    ControlPositionJoyStick::OnChangeMoveInput.Remove(this, &PlayerP::OnMoveInput);
-    UITouchPanelP::OnChangeInput.Remove(this, &PlayerP::OnLookInput);
 }
 
 const PlayerMoveConfigsP& PlayerP::Configs() const {

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/tween/Tween.h"
 #include "extension/DelayCaller.h"
 #include "game/player/presentation/ActionType.h"
@@ -181,7 +182,6 @@ class PlayerP : public engine::Component {
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     void OnChangeView(bool isTps) { ToggleView(isTps); }
@@ -232,4 +232,7 @@ class PlayerP : public engine::Component {
     // The climb's running move; the pull-up replaces the hang if the clip's moment comes early.
     engine::Tween climbMove;
     VornExtension::DelayCaller walkCaller{0.f};
+    engine::Subscription viewChanged;
+    engine::Subscription moveInputChanged;
+    engine::Subscription lookInputChanged;
 };

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Time.h"
 #include "sdk/SdkRandom.h"
 #include "sdk/ads/HouseAd.h"
@@ -62,6 +63,8 @@ struct NetworkState {
     std::shared_ptr<HouseAd> current;
     std::string currentUnit;
     engine::Ref<HouseAdView> currentView;
+    // The network's own callbacks on the ad on screen.
+    std::vector<engine::Subscription> currentListeners;
     // Answers to the game's calls, given in the next frame.
     std::vector<std::function<void()>> answers;
 };
@@ -174,6 +177,7 @@ void CloseCurrent() {
     const std::string adUnitId = state.currentUnit;
     state.current.reset();
     state.currentUnit.clear();
+    state.currentListeners.clear();
     if (HouseAdView* view = state.currentView.Get()) engine::GameObject::Destroy(&view->gameObject());
     state.currentView = nullptr;
     bool reload = false;
@@ -214,14 +218,14 @@ void Display(AdFormat format, const std::string& adUnitId, const std::string& pl
     auto ad =
         std::make_shared<HouseAd>(format, info, Countdown(state.settings, format), state.settings.autoClose);
     HouseAd* raw = ad.get();
-    raw->OnRewardEarned.Add([raw, adUnitId] {
+    state.currentListeners.push_back(raw->OnRewardEarned.Add([raw, adUnitId] {
         CallbacksOf(raw->Format()).onAdReceivedReward.Invoke(adUnitId, AdReward{}, raw->Info());
-    });
-    raw->OnClicked.Add([raw, adUnitId] {
+    }));
+    state.currentListeners.push_back(raw->OnClicked.Add([raw, adUnitId] {
         CallbacksOf(raw->Format()).onAdClicked.Invoke(adUnitId, raw->Info());
         OpenClickUrl();
-    });
-    raw->OnClosed.Add([] { CloseCurrent(); });
+    }));
+    state.currentListeners.push_back(raw->OnClosed.Add([] { CloseCurrent(); }));
     state.current = ad;
     state.currentUnit = adUnitId;
     state.currentView = HouseAdView::Create(std::move(ad));

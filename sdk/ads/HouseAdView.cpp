@@ -58,7 +58,6 @@ HouseAdView* HouseAdView::Create(std::shared_ptr<HouseAd> ad) {
     area->gameObject().AddComponent<engine::Image>()->color = engine::Color{0.07f, 0.08f, 0.12f, 0.97f};
     auto* areaButton = area->gameObject().AddComponent<engine::Button>();
     areaButton->transition = engine::Selectable::Transition::None;
-    areaButton->onClick.Add([ad] { ad->Click(); });
 
     engine::RectTransform* title =
         AddRect("title", *root, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 60}, {-80, 80});
@@ -69,12 +68,14 @@ HouseAdView* HouseAdView::Create(std::shared_ptr<HouseAd> ad) {
     engine::RectTransform* close =
         AddRect("closeButton", *root, {1, 1}, {1, 1}, {1, 1}, {-24, -24}, {88, 88});
     close->gameObject().AddComponent<engine::Image>()->color = engine::Color{0.9f, 0.9f, 0.92f, 0.9f};
-    close->gameObject().AddComponent<engine::Button>()->onClick.Add([ad] { ad->Close(); });
+    auto* closeButton = close->gameObject().AddComponent<engine::Button>();
     engine::RectTransform* cross =
         AddRect("label", close->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     AddText(cross->gameObject(), "X", 44, engine::Color{0.1f, 0.1f, 0.12f, 1.f});
 
     auto* view = root->AddComponent<HouseAdView>();
+    view->clicked_ = areaButton->onClick.Add([ad] { ad->Click(); });
+    view->closeClicked_ = closeButton->onClick.Add([ad] { ad->Close(); });
     view->ad_ = std::move(ad);
     view->countdown_ = AddText(countdown->gameObject(), view->ad_->CountdownText(), 30, white);
     return view;

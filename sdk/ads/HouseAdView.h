@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 class Text;
@@ -29,6 +30,8 @@ class HouseAdView final : public engine::Component {
   private:
     std::shared_ptr<HouseAd> ad_;
     engine::Ref<engine::Text> countdown_;
+    engine::Subscription clicked_;
+    engine::Subscription closeClicked_;
 };
 
 }  // namespace sdk

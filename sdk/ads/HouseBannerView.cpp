@@ -47,7 +47,6 @@ HouseBannerView* HouseBannerView::Create(BannerPosition position, engine::Color 
     image->color = background;
     auto* button = strip->AddComponent<engine::Button>();
     button->transition = engine::Selectable::Transition::None;
-    button->onClick.Add(std::move(onClick));
 
     engine::GameObject* labelObject = engine::GameObject::Create("label", &strip->transform());
     auto* labelRect = labelObject->AddComponent<engine::RectTransform>();
@@ -62,6 +61,7 @@ HouseBannerView* HouseBannerView::Create(BannerPosition position, engine::Color 
 
     auto* view = root->AddComponent<HouseBannerView>();
     view->image_ = image;
+    view->clicked_ = button->onClick.Add(std::move(onClick));
     return view;
 }
 

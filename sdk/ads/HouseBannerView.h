@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "sdk/ads/BannerPosition.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ class HouseBannerView final : public engine::Component {
 
   private:
     engine::Ref<engine::Image> image_;
+    engine::Subscription clicked_;
 };
 
 }  // namespace sdk

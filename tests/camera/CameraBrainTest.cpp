@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/core/Time.h"
 #include "tests/camera/CameraTestWorld.h"
 #include "tests/support/EventRecorder.h"
@@ -19,7 +20,7 @@ class CameraBrainTest : public CameraTestWorld {
         a->lens.FieldOfView = 40.f;
         b->lens.FieldOfView = 80.f;
         b->gameObject().SetActive(false);
-        brain->OnCameraActivated.Add([this](VirtualCamera* incoming, VirtualCamera* outgoing) {
+        activated = brain->OnCameraActivated.Add([this](VirtualCamera* incoming, VirtualCamera* outgoing) {
             events.Record(incoming->Name() + " from " + (outgoing ? outgoing->Name() : "none"));
         });
         engine.Tick();
@@ -31,6 +32,7 @@ class CameraBrainTest : public CameraTestWorld {
     VirtualCamera* a = nullptr;
     VirtualCamera* b = nullptr;
     EventRecorder events;
+    engine::Subscription activated;
 };
 
 TEST_F(CameraBrainTest, TheHighestPriorityWinsAndTiesGoToTheLastEnabled) {

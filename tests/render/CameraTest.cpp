@@ -80,7 +80,7 @@ TEST_F(CameraTest, AspectFollowsTheScreen) {
     Camera& camera = MakeCamera({0.f, 0.f, 0.f}, {0.f, 0.f, 0.f});
     EXPECT_FLOAT_EQ(camera.Aspect(), 1280.f / 720.f);
     int resizes = 0;
-    Screen::OnResize.Add([&](int, int) { ++resizes; });
+    const auto resized = Screen::OnResize.Add([&](int, int) { ++resizes; });
     Screen::SetSize(800, 800);
     EXPECT_EQ(resizes, 1);
     EXPECT_FLOAT_EQ(camera.Aspect(), 1.f);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
@@ -58,24 +59,28 @@ class AdNetworkTest : public ::testing::Test {
 
     void Record(AdFormat format) {
         AdCallbacks& c = AdNetwork::Callbacks(format);
-        c.onAdLoaded.Add([this](const std::string& id, const AdInfo&) { story.Record("loaded " + id); });
-        c.onAdLoadFailed.Add([this](const std::string& id, const AdError& e) {
+        recording.push_back(
+            c.onAdLoaded.Add([this](const std::string& id, const AdInfo&) { story.Record("loaded " + id); }));
+        recording.push_back(c.onAdLoadFailed.Add([this](const std::string& id, const AdError& e) {
             story.Record(fmt::format("load failed {} {}", id, AdErrorCodeName(e.code)));
-        });
-        c.onAdDisplayed.Add([this](const std::string& id, const AdInfo& info) {
+        }));
+        recording.push_back(c.onAdDisplayed.Add([this](const std::string& id, const AdInfo& info) {
             story.Record("displayed " + id + " at " + info.placement);
-        });
-        c.onAdDisplayFailed.Add([this](const std::string& id, const AdError& e, const AdInfo&) {
-            story.Record(fmt::format("display failed {} {}", id, AdErrorCodeName(e.code)));
-        });
-        c.onAdClicked.Add([this](const std::string& id, const AdInfo&) { story.Record("clicked " + id); });
-        c.onAdHidden.Add([this](const std::string& id, const AdInfo&) { story.Record("hidden " + id); });
-        c.onAdReceivedReward.Add(
-            [this](const std::string& id, const AdReward&, const AdInfo&) { story.Record("reward " + id); });
-        c.onAdRevenuePaid.Add([this](const std::string& id, const AdInfo& info) {
+        }));
+        recording.push_back(
+            c.onAdDisplayFailed.Add([this](const std::string& id, const AdError& e, const AdInfo&) {
+                story.Record(fmt::format("display failed {} {}", id, AdErrorCodeName(e.code)));
+            }));
+        recording.push_back(c.onAdClicked.Add(
+            [this](const std::string& id, const AdInfo&) { story.Record("clicked " + id); }));
+        recording.push_back(
+            c.onAdHidden.Add([this](const std::string& id, const AdInfo&) { story.Record("hidden " + id); }));
+        recording.push_back(c.onAdReceivedReward.Add(
+            [this](const std::string& id, const AdReward&, const AdInfo&) { story.Record("reward " + id); }));
+        recording.push_back(c.onAdRevenuePaid.Add([this](const std::string& id, const AdInfo& info) {
             story.Record("paid " + id);
             paid.push_back(info);
-        });
+        }));
     }
 
     void LoadAndWait(AdFormat format, const std::string& id) {
@@ -86,6 +91,7 @@ class AdNetworkTest : public ::testing::Test {
     engine::Engine engine;
     EventRecorder story;
     std::vector<AdInfo> paid;
+    std::vector<engine::Subscription> recording;
 };
 
 TEST_F(AdNetworkTest, LoadAnswersAfterItsLatencyInRealTime) {
@@ -141,12 +147,15 @@ std::vector<std::string> EightLoads(uint64_t seed) {
     AdNetwork::InitializeSdk();
     RunUntil(engine, [] { return AdNetwork::IsInitialized(); });
     std::vector<std::string> outcomes;
-    AdNetwork::Callbacks(AdFormat::Interstitial).onAdLoaded.Add([&](const std::string&, const AdInfo&) {
-        outcomes.push_back(fmt::format("fill after {} frames", engine::Time::FrameCount()));
-    });
-    AdNetwork::Callbacks(AdFormat::Interstitial).onAdLoadFailed.Add([&](const std::string&, const AdError&) {
-        outcomes.push_back(fmt::format("no fill after {} frames", engine::Time::FrameCount()));
-    });
+    const auto loaded =
+        AdNetwork::Callbacks(AdFormat::Interstitial).onAdLoaded.Add([&](const std::string&, const AdInfo&) {
+            outcomes.push_back(fmt::format("fill after {} frames", engine::Time::FrameCount()));
+        });
+    const auto failed =
+        AdNetwork::Callbacks(AdFormat::Interstitial)
+            .onAdLoadFailed.Add([&](const std::string&, const AdError&) {
+                outcomes.push_back(fmt::format("no fill after {} frames", engine::Time::FrameCount()));
+            });
     for (int i = 0; i < 8; ++i) {
         const std::string id = "unit-" + std::to_string(i);
         AdNetwork::LoadAd(AdFormat::Interstitial, id);
@@ -168,10 +177,11 @@ TEST_F(AdNetworkTest, RewardedPaysWhenItsCountdownEnds) {
     LoadAndWait(AdFormat::Rewarded, kRewarded);
     story.Clear();
     // As the ad manager does: the next video is asked for as soon as the reward comes.
-    AdNetwork::Callbacks(AdFormat::Rewarded)
-        .onAdReceivedReward.Add([](const std::string& id, const AdReward&, const AdInfo&) {
-            AdNetwork::LoadAd(AdFormat::Rewarded, id);
-        });
+    const auto reloadOnReward =
+        AdNetwork::Callbacks(AdFormat::Rewarded)
+            .onAdReceivedReward.Add([](const std::string& id, const AdReward&, const AdInfo&) {
+                AdNetwork::LoadAd(AdFormat::Rewarded, id);
+            });
     AdNetwork::ShowAd(AdFormat::Rewarded, kRewarded, "revive_tps");
     EXPECT_TRUE(story.Events().empty()) << "the show is answered on the next frame";
     engine.Tick();

@@ -74,11 +74,12 @@ TEST(SecretsTest, ARunThatUsesTheSecretsLogsNoneOfThem) {
     ASSERT_TRUE(TickUntil(
         engine, [] { return AdNetwork::IsInitialized(); }, 10));
     AttributionService::Start(SdkServices::Settings().attribution.appToken, "production");
-    AdNetwork::Callbacks(AdFormat::Interstitial)
-        .onAdRevenuePaid.Add([](const std::string&, const AdInfo& info) {
-            AttributionService::TrackAdRevenue({"applovin_max_sdk", info.revenue, "USD", info.networkName,
-                                                info.adUnitIdentifier, info.placement});
-        });
+    const auto trackRevenue =
+        AdNetwork::Callbacks(AdFormat::Interstitial)
+            .onAdRevenuePaid.Add([](const std::string&, const AdInfo& info) {
+                AttributionService::TrackAdRevenue({"applovin_max_sdk", info.revenue, "USD", info.networkName,
+                                                    info.adUnitIdentifier, info.placement});
+            });
     AdNetwork::LoadAd(AdFormat::Interstitial, "inter");
     engine.RunFrames(2);
     AdNetwork::ShowAd(AdFormat::Interstitial, "inter", "next_tps");

@@ -3,20 +3,18 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 
 // Captures log lines while it lives and keeps stderr quiet. Create it after the engine.
 class LogCapture {
   public:
     LogCapture() {
         engine::Log::SetQuiet(true);
-        token_ = engine::Log::OnLine.Add([this](engine::LogLevel level, const std::string& line) {
+        logged_ = engine::Log::OnLine.Add([this](engine::LogLevel level, const std::string& line) {
             (level == engine::LogLevel::Error ? errors_ : lines_).push_back(line);
         });
     }
-    ~LogCapture() {
-        engine::Log::OnLine.Remove(token_);
-        engine::Log::SetQuiet(false);
-    }
+    ~LogCapture() { engine::Log::SetQuiet(false); }
     const std::vector<std::string>& Errors() const { return errors_; }
     const std::vector<std::string>& Lines() const { return lines_; }
     bool HasError(const std::string& fragment) const { return Find(errors_, fragment); }
@@ -25,11 +23,11 @@ class LogCapture {
   private:
     static bool Find(const std::vector<std::string>& lines, const std::string& fragment) {
         for (const auto& line : lines)
-            if (line.find(fragment) != std::string::npos)
-                return true;
+            if (line.find(fragment) != std::string::npos) return true;
         return false;
     }
-    engine::EventToken token_ = 0;
     std::vector<std::string> errors_;
     std::vector<std::string> lines_;
+    // Last, so it goes first: the callback fills the lists above.
+    engine::Subscription logged_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Subscription.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -26,12 +27,13 @@ class ButtonTest : public UiTestWorld {
         panel = MakeRect("Panel", *canvas, {0, 0}, {600, 400});
         image = MakeImage("acceptButton", *panel, {0, 0}, {200, 80});
         button = image->gameObject().AddComponent<Button>();
-        button->onClick.Add([this] { ++clicks; });
+        clicked = button->onClick.Add([this] { ++clicks; });
     }
     RectTransform* panel;
     Image* image;
     Button* button;
     int clicks = 0;
+    engine::Subscription clicked;
 };
 
 TEST_F(ButtonTest, TapByPathClicksOnceOnlyWhileInteractable) {
@@ -102,8 +104,8 @@ TEST_F(ButtonTest, TransitionsShowPressedAndDisabledStates) {
 TEST_F(ButtonTest, HeldButtonReportsDownAndUp) {
     int downs = 0;
     int ups = 0;
-    button->onPointerDown.Add([&](const PointerEventData&) { ++downs; });
-    button->onPointerUp.Add([&](const PointerEventData&) { ++ups; });
+    const auto down = button->onPointerDown.Add([&](const PointerEventData&) { ++downs; });
+    const auto up = button->onPointerUp.Add([&](const PointerEventData&) { ++ups; });
     EventSystem& events = EventSystem::Current();
     const Vector2 center = UiQuery::CenterOf(image->gameObject());
     events.PointerDown(4, center);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/ui/DynamicJoystick.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FixedJoystick.h"
@@ -29,12 +30,13 @@ class JoystickTest : public UiTestWorld {
         auto* stick = area->gameObject().AddComponent<Kind>();
         stick->background = back;
         stick->handle = knob;
-        stick->OnPointerDownCallBack.Add([this] { calls.push_back("down"); });
-        stick->OnDragCallBack.Add([this] { calls.push_back("drag"); });
-        stick->OnPointerUpCallBack.Add([this] { calls.push_back("up"); });
+        listeners.push_back(stick->OnPointerDownCallBack.Add([this] { calls.push_back("down"); }));
+        listeners.push_back(stick->OnDragCallBack.Add([this] { calls.push_back("drag"); }));
+        listeners.push_back(stick->OnPointerUpCallBack.Add([this] { calls.push_back("up"); }));
         return stick;
     }
     std::vector<std::string> calls;
+    std::vector<engine::Subscription> listeners;
 };
 
 TEST_F(JoystickTest, DragReadsTheInputVector) {

@@ -86,7 +86,7 @@ TEST_F(ScreenPrefabTest, AuthoredScreenLoadsLaysOutAndWorks) {
     EXPECT_EQ(UiQuery::Find("ShopGUI/buyButton/label")->GetComponent<Text>()->PlainText(), "Buy");
 
     int clicks = 0;
-    button->onClick.Add([&] { ++clicks; });
+    const auto clicked = button->onClick.Add([&] { ++clicks; });
     EXPECT_TRUE(UiQuery::Tap("ShopGUI/buyButton"));
     EXPECT_EQ(clicks, 1);
 

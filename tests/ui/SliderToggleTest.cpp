@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -26,7 +27,7 @@ class SliderTest : public UiTestWorld {
         slider = track->gameObject().AddComponent<Slider>();
         slider->fillRect = fill;
         slider->handleRect = handle;
-        slider->onValueChanged.Add([this](float v) { values.push_back(v); });
+        changed = slider->onValueChanged.Add([this](float v) { values.push_back(v); });
     }
     static RectTransform* Stretch(RectTransform* rect) {
         rect->SetAnchors({0, 0}, {1, 1});
@@ -37,6 +38,7 @@ class SliderTest : public UiTestWorld {
 
     Slider* slider;
     std::vector<float> values;
+    engine::Subscription changed;
 };
 
 TEST_F(SliderTest, PressJumpsDragFollowsAndTheHandleKeepsItsGrip) {
@@ -87,7 +89,7 @@ TEST_F(ToggleTest, TapFlipsAndTheMarkFollows) {
     auto* toggle = box->gameObject().AddComponent<Toggle>();
     toggle->graphic = mark;
     std::vector<bool> changes;
-    toggle->onValueChanged.Add([&](bool on) { changes.push_back(on); });
+    const auto toggled = toggle->onValueChanged.Add([&](bool on) { changes.push_back(on); });
     engine.Tick();
 
     EXPECT_TRUE(UiQuery::Tap("Settings/Sound"));

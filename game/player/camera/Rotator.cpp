@@ -19,17 +19,13 @@ float StepFraction(float rate) {
 void Rotator::Start() {
     Refocus();
     UpdateRotateStrength(DataManagerP::SensitiveSeting());
-    DataManagerP::OnChangeSensitive.Add(this, &Rotator::UpdateRotateStrength);
+    sensitivityChanged = DataManagerP::OnChangeSensitive.Add(this, &Rotator::UpdateRotateStrength);
 }
 
 void Rotator::Update() {
     if (!cft) return;
     const engine::Vector3 position = cft->LocalPosition();
     cft->SetLocalPosition(position + (cftTargetPos - position) * StepFraction(cftUpdateSpeed));
-}
-
-void Rotator::OnDestroy() {
-    DataManagerP::OnChangeSensitive.Remove(this, &Rotator::UpdateRotateStrength);
 }
 
 void Rotator::Refocus() {

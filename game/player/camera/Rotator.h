@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 class Transform;
@@ -61,5 +62,7 @@ class Rotator : public engine::Component {
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
+
+  private:
+    engine::Subscription sensitivityChanged;
 };

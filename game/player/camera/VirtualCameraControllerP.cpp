@@ -35,12 +35,7 @@ void VirtualCameraControllerP::SetUp() {
 
 void VirtualCameraControllerP::Start() {
     UpdateFovSetting(DataManagerP::FOVSeting());
-    DataManagerP::OnChangeFOV.Add(this, &VirtualCameraControllerP::UpdateFovSetting);
-}
-
-void VirtualCameraControllerP::OnDestroy() {
-    DataManagerP::OnChangeFOV.Remove(this, &VirtualCameraControllerP::UpdateFovSetting);
-    Singleton::OnDestroy();
+    fovChanged = DataManagerP::OnChangeFOV.Add(this, &VirtualCameraControllerP::UpdateFovSetting);
 }
 
 float VirtualCameraControllerP::TimeChangeCamera() {

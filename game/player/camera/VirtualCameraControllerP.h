@@ -3,6 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Subscription.h"
 #include "engine/tween/Tween.h"
 #include "extension/Singleton.h"
 
@@ -56,7 +57,6 @@ class VirtualCameraControllerP : public VornExtension::Singleton<VirtualCameraCo
     void ResetNoise();
 
     void Start() override;
-    void OnDestroy() override;
 
   protected:
     void SetUp() override;
@@ -66,4 +66,5 @@ class VirtualCameraControllerP : public VornExtension::Singleton<VirtualCameraCo
     engine::Routine ResetNoiseAfter(float seconds);
 
     engine::Tween noiseFade;
+    engine::Subscription fovChanged;
 };

@@ -31,7 +31,7 @@ void ControlPositionJoyStick::Awake() {
 
 void ControlPositionJoyStick::SetMainJoyStick(engine::Joystick* joystick) {
     if (engine::Joystick* previous = _mJoyStick.Get(); previous && previous != joystick) {
-        Unsubscribe(*previous);
+        joystickEvents.clear();
         if (activePointer) ReleaseJoystick();
     }
     _mJoyStick = joystick;
@@ -42,7 +42,6 @@ void ControlPositionJoyStick::SetMainJoyStick(engine::Joystick* joystick) {
             fmt::format("ControlPositionJoyStick on '{}': its joystick must sit on a child object, as "
                         "hiding the joystick would hide the whole area",
                         gameObject().Path()));
-    Unsubscribe(*joystick);
     Subscribe(*joystick);
     Init();
     joystick->SetUp();
@@ -50,15 +49,12 @@ void ControlPositionJoyStick::SetMainJoyStick(engine::Joystick* joystick) {
 }
 
 void ControlPositionJoyStick::Subscribe(engine::Joystick& joystick) {
-    joystick.OnPointerUpCallBack.Add(this, &ControlPositionJoyStick::OnPointerUpCallback);
-    joystick.OnPointerDownCallBack.Add(this, &ControlPositionJoyStick::OnPointerDownCallback);
-    joystick.OnDragCallBack.Add(this, &ControlPositionJoyStick::OnDragCallback);
-}
-
-void ControlPositionJoyStick::Unsubscribe(engine::Joystick& joystick) {
-    joystick.OnPointerUpCallBack.Remove(this, &ControlPositionJoyStick::OnPointerUpCallback);
-    joystick.OnPointerDownCallBack.Remove(this, &ControlPositionJoyStick::OnPointerDownCallback);
-    joystick.OnDragCallBack.Remove(this, &ControlPositionJoyStick::OnDragCallback);
+    joystickEvents.clear();
+    joystickEvents.push_back(
+        joystick.OnPointerUpCallBack.Add(this, &ControlPositionJoyStick::OnPointerUpCallback));
+    joystickEvents.push_back(
+        joystick.OnPointerDownCallBack.Add(this, &ControlPositionJoyStick::OnPointerDownCallback));
+    joystickEvents.push_back(joystick.OnDragCallBack.Add(this, &ControlPositionJoyStick::OnDragCallback));
 }
 
 engine::Vector2 ControlPositionJoyStick::MoveInput() const {
@@ -120,10 +116,6 @@ void ControlPositionJoyStick::ReleaseJoystick() {
 void ControlPositionJoyStick::OnDisable() {
     ReleaseJoystick();
     ShowJoystick(false);
-}
-
-void ControlPositionJoyStick::OnDestroy() {
-    if (engine::Joystick* joystick = _mJoyStick.Get()) Unsubscribe(*joystick);
 }
 
 void ControlPositionJoyStick::OnApplicationFocus(bool) {

@@ -1,10 +1,12 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IInitializePotentialDragHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
@@ -50,7 +52,6 @@ class ControlPositionJoyStick : public engine::Component,
     void Awake() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
 
@@ -62,8 +63,8 @@ class ControlPositionJoyStick : public engine::Component,
     virtual void OnPointerUpCallback() {}
 
   private:
+    // Listens to the joystick's callbacks, and to no other joystick's.
     void Subscribe(engine::Joystick& joystick);
-    void Unsubscribe(engine::Joystick& joystick);
     // Shows the joystick while held, or always unless `disableWhenNotUse`.
     void ShowJoystick(bool held);
     // Lets go of the joystick without a finger (focus lost, paused, disabled).
@@ -71,4 +72,6 @@ class ControlPositionJoyStick : public engine::Component,
 
     // The finger working the joystick.
     std::optional<int> activePointer;
+    // Callbacks of the joystick worked now.
+    std::vector<engine::Subscription> joystickEvents;
 };

@@ -35,11 +35,7 @@ void InteractableTrigger::Clear() {
 }
 
 void InteractableTrigger::Start() {
-    WorldLoader::OnLoadedNewWorld.Add(this, &InteractableTrigger::Clear);
-}
-
-void InteractableTrigger::OnDestroy() {
-    WorldLoader::OnLoadedNewWorld.Remove(this, &InteractableTrigger::Clear);
+    worldLoaded = WorldLoader::OnLoadedNewWorld.Add(this, &InteractableTrigger::Clear);
 }
 
 void InteractableTrigger::OnTriggerEnter(engine::Collider& other) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "game/player/triggers/IInteractable.h"
 
 namespace engine {
@@ -24,10 +25,10 @@ class InteractableTrigger : public engine::Component {
     void Clear();
 
     void Start() override;
-    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
   private:
     std::vector<engine::Ref<IInteractable>> detectedObjects;
+    engine::Subscription worldLoaded;
 };

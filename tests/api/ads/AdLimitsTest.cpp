@@ -124,12 +124,13 @@ TEST_F(AdLimitsTest, FailedLoadsRetryOnTheirSchedules) {
     settings.ads.failureRate = 1.0;
     std::vector<float> interFailures;
     int rewardedFailures = 0;
-    sdk::AdNetwork::Callbacks(sdk::AdFormat::Interstitial)
-        .onAdLoadFailed.Add([&](const std::string&, const sdk::AdError&) {
-            interFailures.push_back(engine::Time::RealTime());
-        });
-    sdk::AdNetwork::Callbacks(sdk::AdFormat::Rewarded)
-        .onAdLoadFailed.Add([&](const std::string&, const sdk::AdError&) { ++rewardedFailures; });
+    const auto interFailed = sdk::AdNetwork::Callbacks(sdk::AdFormat::Interstitial)
+                                 .onAdLoadFailed.Add([&](const std::string&, const sdk::AdError&) {
+                                     interFailures.push_back(engine::Time::RealTime());
+                                 });
+    const auto rewardedFailed =
+        sdk::AdNetwork::Callbacks(sdk::AdFormat::Rewarded)
+            .onAdLoadFailed.Add([&](const std::string&, const sdk::AdError&) { ++rewardedFailures; });
     StartAds();
     RunSeconds(215);
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Subscription.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 // A private folder per test for store files, and the error lines logged while the test runs.
@@ -18,7 +19,7 @@ class PrefsFixture : public ::testing::Test {
     void SetUp() override {
         engine::StaticReset::ResetAll();
         engine::Log::SetQuiet(true);
-        engine::Log::OnLine.Add([this](engine::LogLevel level, const std::string& line) {
+        logged = engine::Log::OnLine.Add([this](engine::LogLevel level, const std::string& line) {
             if (level == engine::LogLevel::Error) errors.push_back(line);
         });
         static int created = 0;
@@ -47,4 +48,5 @@ class PrefsFixture : public ::testing::Test {
     std::filesystem::path dir;
     std::filesystem::path file;
     std::vector<std::string> errors;
+    engine::Subscription logged;
 };

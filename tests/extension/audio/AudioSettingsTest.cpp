@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Subscription.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "extension/audio/AudioUltilities.h"
 #include "extension/audio/VornAudioSettings.h"
@@ -51,13 +52,17 @@ TEST(AudioUltilitiesTest, VolumesBecomeDecibels) {
 class AudioSettingsTest : public ::testing::Test {
   protected:
     AudioSettingsTest() {
-        VornAudioSettings::OnChangeAudioState.Add([this](AudioMixerGroupType) { ++stateChanges; });
-        VornAudioSettings::OnChangeAudioVolumn.Add([this](AudioMixerGroupType) { ++volumeChanges; });
+        stateChanged =
+            VornAudioSettings::OnChangeAudioState.Add([this](AudioMixerGroupType) { ++stateChanges; });
+        volumeChanged =
+            VornAudioSettings::OnChangeAudioVolumn.Add([this](AudioMixerGroupType) { ++volumeChanges; });
     }
     engine::Engine engine;
     LogCapture log;
     int stateChanges = 0;
     int volumeChanges = 0;
+    engine::Subscription stateChanged;
+    engine::Subscription volumeChanged;
 };
 
 TEST_F(AudioSettingsTest, SwitchedOffGroupReadsZeroAndOnAgainRestoresItsVolume) {

@@ -139,7 +139,8 @@ TEST_F(PrefsExtensionTest, PlayerDatasUseTheirKeysAndDefaults) {
     EXPECT_EQ(PlayerDatas::LastTimeLogin(), DateTime::MinValue);
 
     std::vector<bool> announced;
-    PlayerDatas::OnChangeVibrateSettingCallback.Add([&](bool value) { announced.push_back(value); });
+    const auto vibrateChanged =
+        PlayerDatas::OnChangeVibrateSettingCallback.Add([&](bool value) { announced.push_back(value); });
     PlayerDatas::SetCanVibrate(false);
     PlayerDatas::SetIsRatedApp(true);
     PlayerDatas::SetRateCount(3);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/TypeRegistry.h"
 #include "game/data/HatDataP.h"
@@ -19,12 +20,16 @@ namespace {
 class FeatureDataTest : public GameDataFixture {
   protected:
     void RecordFeatureEvents() {
-        LockedFeatureData::OnUnlocked.Add([this](const std::string& id) { events.Record("unlocked " + id); });
-        LockedFeatureData::OnOwned.Add([this](const std::string& id) { events.Record("owned " + id); });
-        ListShopDataP::OnChangeUsing.Add([this](const std::string& list, ShopDataP* data) {
+        recorded.push_back(LockedFeatureData::OnUnlocked.Add(
+            [this](const std::string& id) { events.Record("unlocked " + id); }));
+        recorded.push_back(
+            LockedFeatureData::OnOwned.Add([this](const std::string& id) { events.Record("owned " + id); }));
+        recorded.push_back(ListShopDataP::OnChangeUsing.Add([this](const std::string& list, ShopDataP* data) {
             events.Record("using " + list + " " + data->ID);
-        });
+        }));
     }
+
+    std::vector<engine::Subscription> recorded;
 };
 
 TEST_F(FeatureDataTest, FixturesLoadWithEveryFieldRegistered) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Subscription.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/data/InventoryData.h"
 #include "game/data/LimitedInventory.h"
@@ -21,7 +22,7 @@ class InventoryTest : public GameDataFixture {
   protected:
     InventoryTest() {
         DateTime::SetClock([this] { return nowUtc.Ticks(); });
-        InventoryData::OnChangeQuantity.Add([this](InventoryData* inventory, bool isAdd) {
+        quantityChanged = InventoryData::OnChangeQuantity.Add([this](InventoryData* inventory, bool isAdd) {
             events.Record(inventory->ID + (isAdd ? " +" : " -") + std::to_string(inventory->Quantity()));
         });
     }
@@ -30,6 +31,7 @@ class InventoryTest : public GameDataFixture {
 
     DateTime nowUtc{2024, 6, 15, 12, 0, 0, DateTimeKind::Utc};
     std::shared_ptr<LimitedInventory> hearts = Load<LimitedInventory>("Datas/Inventories/Hearts");
+    engine::Subscription quantityChanged;
 };
 
 TEST_F(InventoryTest, ConsumingNeverDrivesAStockNegative) {

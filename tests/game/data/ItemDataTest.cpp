@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/data/InteractData.h"
 #include "game/data/ListItemData.h"
@@ -16,10 +17,10 @@ namespace {
 class ItemDataTest : public GameDataFixture {
   protected:
     ItemDataTest() {
-        ItemData::OnCollect.Add([this](ItemData* item, int quantity) {
+        collected = ItemData::OnCollect.Add([this](ItemData* item, int quantity) {
             events.Record("collect " + item->ID + " " + std::to_string(quantity));
         });
-        ItemData::OnConsume.Add([this](ItemData* item, int quantity) {
+        consumed = ItemData::OnConsume.Add([this](ItemData* item, int quantity) {
             events.Record("consume " + item->ID + " " + std::to_string(quantity));
         });
     }
@@ -27,6 +28,8 @@ class ItemDataTest : public GameDataFixture {
     std::shared_ptr<ListItemData> items = Load<ListItemData>("Datas/_List/Items");
     std::shared_ptr<ItemData> key = items->GetData("key");
     std::shared_ptr<ItemData> torch = items->GetData("torch");
+    engine::Subscription collected;
+    engine::Subscription consumed;
 };
 
 TEST_F(ItemDataTest, ConsumingCountsOnlyForFiniteItems) {

@@ -48,7 +48,7 @@ TEST_F(ShopCatalogueTest, LookupsByIdFallBackToNoneOrTheFirstEntry) {
 
 TEST_F(ShopCatalogueTest, TheEntryInUseIsStoredAndRepublished) {
     std::vector<std::string> seen;
-    ListShopDataP::OnChangeUsing.Add([&](const std::string& list, ShopDataP* data) {
+    const auto usingChanged = ListShopDataP::OnChangeUsing.Add([&](const std::string& list, ShopDataP* data) {
         seen.push_back(list + ":" + data->ID + (data->IsUsing() ? " in use" : ""));
     });
     const auto green = skins->GetData("green");

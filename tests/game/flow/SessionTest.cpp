@@ -100,7 +100,8 @@ TEST_F(SessionTest, AnInterstitialShowsOnlyAfterMoreThanTwoCheckPoints) {
 
 TEST_F(SessionTest, PlayTimeCountsGameSecondsOnly) {
     std::vector<float> reported;
-    GameplayManagerP::OnUpdatePlayTime.Add([&](float seconds) { reported.push_back(seconds); });
+    const auto playTime =
+        GameplayManagerP::OnUpdatePlayTime.Add([&](float seconds) { reported.push_back(seconds); });
     engine::PlayerPrefs::SetInt("play_time", 40);
     Launch();
     engine::Time::SetTimeScale(0.f);
@@ -158,7 +159,7 @@ TEST_P(DeathTest, DyingOpensTheOfferAndBothWaysBackRevive) {
     StartGame();
     const std::string view = c.savedTps ? "tps" : "fps";
     int revived = 0;
-    PlayerP::OnRevive.Add([&] { ++revived; });
+    const auto revive = PlayerP::OnRevive.Add([&] { ++revived; });
     const engine::Vector3 deathPlace = StartOf("a1") + engine::Vector3{3.f, 0.f, 0.f};
     Player()->SetPosition(deathPlace, engine::IdentityRotation);
 

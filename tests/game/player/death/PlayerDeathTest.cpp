@@ -219,7 +219,7 @@ TEST_F(PlayerDeathTest, RevivalRestoresTheSavedViewAndDetachesThePlayerFromWhatC
     GameObject* platform = GameObject::Create("Platform");
     player->transform().SetParent(&platform->transform(), true);
     int revived = 0;
-    PlayerP::OnRevive.Add([&] { ++revived; });
+    const auto revive = PlayerP::OnRevive.Add([&] { ++revived; });
     rotator->targetAngle = {-30.f, 120.f, 0.f};
 
     player->Die(true);

@@ -6,6 +6,7 @@
 #include "engine/app/ModuleTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Subscription.h"
 #include "engine/input/InputSystem.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
@@ -49,8 +50,9 @@ class PlayControlsFixture : public ::testing::Test {
         engine::GameObject* prefab = engine::Resources::LoadPrefab("Prefabs/UI/PlayControls");
         EXPECT_NE(prefab, nullptr);
         if (prefab) engine::Instantiate(*prefab)->SetName("PlayControls");
-        ControlPositionJoyStick::OnChangeMoveInput.Add([this](engine::Vector2 input) { move = input; });
-        UITouchPanelP::OnChangeInput.Add([this](engine::Vector2 delta) { looks.push_back(delta); });
+        moveChanged =
+            ControlPositionJoyStick::OnChangeMoveInput.Add([this](engine::Vector2 input) { move = input; });
+        looked = UITouchPanelP::OnChangeInput.Add([this](engine::Vector2 delta) { looks.push_back(delta); });
         engine.Tick();
         EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     }
@@ -73,4 +75,6 @@ class PlayControlsFixture : public ::testing::Test {
     InputProbe* probe = nullptr;
     engine::Vector2 move{0.f};
     std::vector<engine::Vector2> looks;
+    engine::Subscription moveChanged;
+    engine::Subscription looked;
 };

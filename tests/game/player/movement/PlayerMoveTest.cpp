@@ -9,6 +9,7 @@
 #include "engine/app/internal/InputScript.h"
 #include "engine/app/internal/InputScriptPlayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/resources/Instantiate.h"
@@ -42,8 +43,8 @@ class PlayerMoveTest : public ::testing::Test, public PlayerWorld {
         GameObject::Create("Input")->AddComponent<InputManagerP>();
         configs->GroundCast.Distance = 0.2f;
         AddPlayer();
-        PlayerP::OnJump.Add([this] { ++jumps; });
-        PlayerP::OnDead.Add([this] { ++deaths; });
+        jumped = PlayerP::OnJump.Add([this] { ++jumps; });
+        died = PlayerP::OnDead.Add([this] { ++deaths; });
         engine.RunFrames(5);
     }
 
@@ -69,6 +70,8 @@ class PlayerMoveTest : public ::testing::Test, public PlayerWorld {
 
     int jumps = 0;
     int deaths = 0;
+    engine::Subscription jumped;
+    engine::Subscription died;
 };
 
 struct WalkCase {

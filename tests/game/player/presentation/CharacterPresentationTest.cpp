@@ -241,7 +241,7 @@ TEST_F(CharacterPresentationTest, FirstVehicleTimerRemovesItsReplacement) {
     auto replacement = std::make_shared<VehicleDataP>(*jetpack);
     replacement->TimeUse = 60;
     int removals = 0;
-    CharacterGraphicP::OnRemoveVehicle.Add([&] { ++removals; });
+    const auto removed = CharacterGraphicP::OnRemoveVehicle.Add([&] { ++removals; });
     graphic->SetVehicle(first.get());
     engine.RunFrames(300);
     graphic->SetVehicle(replacement.get());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "game/player/triggers/PlayerTriggerArea.h"
 #include "tests/game/player/triggers/TriggerFixture.h"
 
@@ -21,10 +22,14 @@ class PlayerTriggerManagerTest : public TriggerFixture {
     // A PlayerTriggerArea whose listeners note "<name>.Enter" and "<name>.Exit".
     PlayerTriggerArea* Area(const std::string& name, const Vector3& center) {
         auto* area = Volume(name, center)->AddComponent<PlayerTriggerArea>();
-        area->OnTriggerPlayerEnter.Add([this, name](PlayerP&) { events.Record(name + ".Enter"); });
-        area->OnTriggerPlayerExit.Add([this, name](PlayerP&) { events.Record(name + ".Exit"); });
+        listeners.push_back(
+            area->OnTriggerPlayerEnter.Add([this, name](PlayerP&) { events.Record(name + ".Enter"); }));
+        listeners.push_back(
+            area->OnTriggerPlayerExit.Add([this, name](PlayerP&) { events.Record(name + ".Exit"); }));
         return area;
     }
+
+    std::vector<engine::Subscription> listeners;
 };
 
 TEST_F(PlayerTriggerManagerTest, EnterAndExitReachAnAreaOncePerContact) {
