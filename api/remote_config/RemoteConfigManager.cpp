@@ -11,6 +11,7 @@
 #include "api/remote_config/RemoteConfigHelper.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/TypeRegistry.h"
 #include "extension/PrefsExtension.h"
 #include "extension/VornLogger.h"
 #include "sdk/remote_config/RemoteConfigService.h"
@@ -200,6 +201,12 @@ void RemoteConfigManager::SetData() {
 
 void RemoteConfigManager::Log(const std::string& text) const {
     if (showLog) VornExtension::VornLogger::Log("[RemoteConfigs] " + text, VornExtension::VornLogger::Yellow);
+}
+
+void RemoteConfigManager::RegisterType() {
+    engine::TypeRegistry::Component<RemoteConfigManager>("RemoteConfigManager")
+        .Field("showLog", &RemoteConfigManager::showLog)
+        .Field("autoInit", &RemoteConfigManager::autoInit);
 }
 
 }  // namespace API::RemoteConfig

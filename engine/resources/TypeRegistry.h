@@ -20,9 +20,11 @@ namespace engine {
 class Object;
 
 // The one table of authored types: components, data assets, plain structs and enums, by the names the
-// content uses. Each layer registers its types in one function (RegisterEngineTypes, and the like for the
-// layers above) called after the engine starts; static initialisers are not used, as linking from static
-// libraries drops them. The table is emptied at engine shutdown.
+// content uses. Each type registers its own fields in a static RegisterType() beside its class (an enum in
+// a Register<Enum>() function beside its definition), and each layer lists its types once in one function
+// (RegisterModuleTypes, and the like for the layers above) called after the engine starts; static
+// initialisers are not used, as linking from static libraries drops them. The table is emptied at engine
+// shutdown.
 class TypeRegistry {
   public:
     template <class T>

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/TypeRegistry.h"
 
 engine::StaticEvent<InventoryData*, bool> InventoryData::OnChangeQuantity;
 
@@ -47,3 +48,9 @@ bool InventoryData::TryConsume(int quantity) {
 }
 
 void InventoryData::OnComsume(int) {}
+
+void InventoryData::RegisterType() {
+    engine::TypeRegistry::Asset<InventoryData>("InventoryData")
+        .Base<BaseData>()
+        .Field("defaultQuantity", &InventoryData::defaultQuantity);
+}

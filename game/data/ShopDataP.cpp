@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/resources/TypeRegistry.h"
 #include "game/data/ListShopDataP.h"
 
 ShopDataP::~ShopDataP() = default;
@@ -25,4 +26,13 @@ void ShopDataP::Use() {
 
 bool ShopDataP::IsUsing() const {
     return Manager && Manager->UsingID() == ID;
+}
+
+void ShopDataP::RegisterType() {
+    engine::TypeRegistry::Asset<ShopDataP>("ShopDataP")
+        .Base<LockedFeatureData>()
+        .Field("NameSprite", &ShopDataP::NameSprite)
+        .Field("BGSprite", &ShopDataP::BGSprite)
+        .Field("Manager", &ShopDataP::Manager)
+        .Field("Price", &ShopDataP::Price);
 }
