@@ -73,6 +73,15 @@ class TypeRegistry {
             numbered.emplace_back(std::string(member), static_cast<long long>(value));
         AddEnum(std::move(name), typeid(E), std::move(numbered));
     }
+    // The same for an enum numbered from 0 to `last`, named by the function its module keeps for its own
+    // lookups.
+    template <class E>
+    static void Enum(std::string name, E last, std::string_view (*nameOf)(E)) {
+        std::vector<std::pair<std::string_view, E>> members;
+        for (int value = 0; value <= static_cast<int>(last); ++value)
+            members.emplace_back(nameOf(static_cast<E>(value)), static_cast<E>(value));
+        Enum<E>(std::move(name), std::span<const std::pair<std::string_view, E>>(members));
+    }
 
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(std::type_index type);
