@@ -6,13 +6,14 @@
 #include <system_error>
 #include <vector>
 
-#include "app/GameTypes.h"
+#include "api/ApiTypes.h"
 #include "app/ServiceRouting.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "extension/GameExtensions.h"
+#include "game/GameTypes.h"
 #include "game/flow/FlowRuntime.h"
 #include "game/player/movement/PlayerRuntime.h"
 #include "sdk/SdkServices.h"
@@ -57,11 +58,13 @@ int main(int argc, char** argv) {
     // The layers above the engine: their content types before the first scene, the start-of-game set-up
     // once "Main" is built.
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RegisterGameTypes);
+    app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &API::RegisterApiTypes);
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RegisterFlowRuntime);
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RegisterPlayerRuntime);
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene,
                        [&app] { sdk::SdkServices::Install(engine::Engine::Current(), app.Options()); });
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RouteGameServices);
-    app.AddStartupStep(engine::GameApp::StartupPhase::AfterFirstScene, &VornExtension::GameExtensions::OnGameStart);
+    app.AddStartupStep(engine::GameApp::StartupPhase::AfterFirstScene,
+                       &VornExtension::GameExtensions::OnGameStart);
     return static_cast<int>(app.Run());
 }

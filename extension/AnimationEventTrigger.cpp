@@ -1,5 +1,7 @@
 #include "extension/AnimationEventTrigger.h"
 
+#include "engine/resources/TypeRegistry.h"
+
 namespace VornExtension {
 
 engine::Subscription AnimationEventTrigger::RegisterEvent(const std::string& eventName,
@@ -13,6 +15,10 @@ void AnimationEventTrigger::PatchEvent(std::string_view eventName) {
 
 void AnimationEventTrigger::ClearEvents() {
     trigger.ClearEvents();
+}
+
+void AnimationEventTrigger::RegisterType() {
+    engine::TypeRegistry::Component<AnimationEventTrigger>("AnimationEventTrigger");
 }
 
 }  // namespace VornExtension

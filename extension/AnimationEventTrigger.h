@@ -11,6 +11,8 @@ namespace VornExtension {
 // Sits next to an animator: clip events fire PatchEvent with their name, game code registers by name.
 class AnimationEventTrigger : public engine::Component, public engine::IAnimationEventReceiver {
   public:
+    static void RegisterType();
+
     AnimationEventTrigger() = default;
     // A copy starts with no callbacks: they belong to the code that registered them on the original.
     AnimationEventTrigger(const AnimationEventTrigger& other) : engine::Component(other) {}

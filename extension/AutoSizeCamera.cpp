@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace VornExtension {
 
@@ -21,6 +22,15 @@ void AutoSizeCamera::Awake() {
     const float ratio = CameraExtension::GetSizeRatioByScreen(matchType, defaultScreen);
     camera->orthographicSize = defaultOrthoSize * ratio;
     camera->fieldOfView = defaultFieldOfView * ratio;
+}
+
+void AutoSizeCamera::RegisterType() {
+    engine::TypeRegistry::Component<AutoSizeCamera>("AutoSizeCamera")
+        .Field("mainCamera", &AutoSizeCamera::mainCamera)
+        .Field("defaultScreen", &AutoSizeCamera::defaultScreen)
+        .Field("matchType", &AutoSizeCamera::matchType)
+        .Field("defaultOrthoSize", &AutoSizeCamera::defaultOrthoSize)
+        .Field("defaultFieldOfView", &AutoSizeCamera::defaultFieldOfView);
 }
 
 }  // namespace VornExtension

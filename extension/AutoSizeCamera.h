@@ -12,6 +12,8 @@ namespace VornExtension {
 // reference one.
 class AutoSizeCamera : public engine::Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "AutoSizeCamera"; }
 
     void Awake() override;

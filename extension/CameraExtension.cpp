@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace VornExtension {
 
@@ -49,6 +50,11 @@ float CameraExtension::GetDefaultRatio(AutoSizeMatchType match, const engine::Ve
 float CameraExtension::GetSizeRatioByScreen(AutoSizeMatchType match, const engine::Vector2& defaultScreen) {
     float reference = 1.f;
     return TryDefaultRatio(match, defaultScreen, reference) ? GetCurrentRatio(match) / reference : 1.f;
+}
+
+void RegisterAutoSizeMatchType() {
+    engine::TypeRegistry::Enum<AutoSizeMatchType>(
+        "AutoSizeMatchType", {{"Width", AutoSizeMatchType::Width}, {"Height", AutoSizeMatchType::Height}});
 }
 
 }  // namespace VornExtension

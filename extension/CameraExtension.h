@@ -10,6 +10,8 @@ namespace VornExtension {
 // Which screen side a camera keeps when the screen's shape differs from the one the scene was made for.
 enum class AutoSizeMatchType { Width = 0, Height = 1 };
 
+void RegisterAutoSizeMatchType();
+
 // Camera sizing against screen shapes. Screen sizes are in pixels (width, height).
 class CameraExtension {
   public:

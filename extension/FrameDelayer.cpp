@@ -1,5 +1,7 @@
 #include "extension/FrameDelayer.h"
 
+#include "engine/resources/TypeRegistry.h"
+
 namespace VornExtension {
 
 bool FrameDelayer::Check() {
@@ -9,6 +11,11 @@ bool FrameDelayer::Check() {
     }
     count = 0;
     return true;
+}
+
+void FrameDelayer::RegisterType() {
+    engine::TypeRegistry::Struct<FrameDelayer>("FrameDelayer")
+        .Field("delayNumber", &FrameDelayer::delayNumber);
 }
 
 }  // namespace VornExtension

@@ -7,6 +7,8 @@ namespace VornExtension {
 // Marks a spot in the editor view with a sphere of radius `size` at the object's position.
 class GizmosDrawR : public engine::Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "GizmosDrawR"; }
 
     // Records the sphere in the debug-shape list (GizmosExtension).

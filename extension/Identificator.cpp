@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/resources/TypeRegistry.h"
+
 namespace VornExtension {
 
 void Identificator::ResetID() {
@@ -17,6 +19,10 @@ void Identificator::ResetID() {
     high = (high & ~uint64_t{0xF000}) | uint64_t{0x4000};          // version 4
     low = (low & ~(uint64_t{0xC} << 60)) | (uint64_t{0x8} << 60);  // RFC 4122 variant
     UniqueID = fmt::format("{:016x}{:016x}", high, low);
+}
+
+void Identificator::RegisterType() {
+    engine::TypeRegistry::Struct<Identificator>("Identificator").Field("UniqueID", &Identificator::UniqueID);
 }
 
 }  // namespace VornExtension

@@ -8,6 +8,8 @@ namespace VornExtension {
 // distance and anchored by `sortMode`.
 class ObjectsSort : public engine::Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "ObjectsSort"; }
 
     // Lays the children out along every chosen axis.

@@ -1,6 +1,7 @@
 #include "extension/RecylableObject.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/TypeRegistry.h"
 #include "extension/PoolObjects.h"
 
 namespace VornExtension {
@@ -30,6 +31,13 @@ void RecylableObject::Recyle() {
 engine::Routine RecylableObject::RecyleAfterLifetime() {
     co_await engine::WaitForSeconds{timeAutoRecyle};
     Recyle();
+}
+
+void RecylableObject::RegisterType() {
+    engine::TypeRegistry::Component<RecylableObject>("RecylableObject")
+        .Field("isAutoRecyle", &RecylableObject::isAutoRecyle)
+        .Field("timeAutoRecyle", &RecylableObject::timeAutoRecyle)
+        .Field("poolName", &RecylableObject::poolName);
 }
 
 }  // namespace VornExtension

@@ -11,6 +11,8 @@ namespace VornExtension {
 // pool. Derived kinds override OnSpawn (calling the base) and OnRecyle.
 class RecylableObject : public engine::Component {
   public:
+    static void RegisterType();
+
     RecylableObject() = default;
     // A copy takes the authored fields; it starts out of any pool.
     RecylableObject(const RecylableObject& other);

@@ -1,5 +1,6 @@
 #include "extension/SortExtension.h"
 
+#include "engine/resources/TypeRegistry.h"
 #include "extension/TransformExtension.h"
 
 namespace VornExtension {
@@ -35,6 +36,12 @@ float SortExtension::GetStartPosBySortMode(SortAnchor anchor, int count, float d
             return span;
     }
     return 0.f;
+}
+
+void RegisterSortAnchor() {
+    engine::TypeRegistry::Enum<SortAnchor>(
+        "SortAnchor",
+        {{"First", SortAnchor::First}, {"Middle", SortAnchor::Middle}, {"Last", SortAnchor::Last}});
 }
 
 }  // namespace VornExtension

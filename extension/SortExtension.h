@@ -8,6 +8,8 @@ namespace VornExtension {
 // Where a row of children sits against its parent's origin: starting at it, centred on it, or ending at it.
 enum class SortAnchor { First = 0, Middle = 1, Last = 2 };
 
+void RegisterSortAnchor();
+
 // Lays a parent's children out in a row along one local axis, `distance` apart, in child order.
 class SortExtension {
   public:

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace VornExtension {
 
@@ -41,6 +42,10 @@ std::filesystem::path TakeScreenShot::Folder(const std::filesystem::path& dataDi
 
 std::filesystem::path TakeScreenShot::Folder() const {
     return Folder(engine::PlayerPrefs::FilePath().parent_path());
+}
+
+void TakeScreenShot::RegisterType() {
+    engine::TypeRegistry::Component<TakeScreenShot>("TakeScreenShot").Field("path", &TakeScreenShot::path);
 }
 
 }  // namespace VornExtension

@@ -12,6 +12,8 @@ namespace VornExtension {
 // refused.
 class TakeScreenShot : public Singleton<TakeScreenShot> {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "TakeScreenShot"; }
 
     // The folder inside `dataDir`.

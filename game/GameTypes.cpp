@@ -1,9 +1,6 @@
 #include "game/GameTypes.h"
 
-#include <string>
-#include <utility>
-
-#include "engine/resources/TypeRegistry.h"
+#include "extension/ExtensionTypes.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -28,112 +25,133 @@
 #include "game/data/VehicleSlot.h"
 #include "game/data/VehicleType.h"
 #include "game/data/WorldDataP.h"
+#include "game/flow/AppManagerP.h"
+#include "game/flow/CheckPoint.h"
+#include "game/flow/CheckPointManager.h"
+#include "game/flow/DataManagerP.h"
+#include "game/flow/EndGate.h"
+#include "game/flow/GameAudioConfigP.h"
+#include "game/flow/GameConfigsP.h"
+#include "game/flow/GameLayers.h"
+#include "game/flow/GameplayManagerP.h"
+#include "game/flow/ThemeConfig.h"
+#include "game/flow/ViewConfigs.h"
+#include "game/flow/WorldGate.h"
+#include "game/flow/WorldLoader.h"
+#include "game/items/InteractableObject.h"
+#include "game/items/Item.h"
+#include "game/items/TransformConfigs.h"
+#include "game/player/CharacterGraphicP.h"
+#include "game/player/PlayerP.h"
+#include "game/player/camera/FollowCameraObjectP.h"
+#include "game/player/camera/Rotator.h"
+#include "game/player/camera/VirtualCameraControllerP.h"
+#include "game/player/input/ControlPositionJoyStick.h"
+#include "game/player/input/CustomDynamicJoystick.h"
+#include "game/player/input/InputButtonP.h"
+#include "game/player/input/InputManagerP.h"
+#include "game/player/input/UITouchPanelP.h"
+#include "game/player/items/ItemHolder.h"
+#include "game/player/items/PlayerIKP.h"
+#include "game/player/movement/ClimbConfig.h"
+#include "game/player/movement/PlayerMoveConfigsP.h"
+#include "game/player/presentation/ActionType.h"
+#include "game/player/presentation/CharacterAnimatorP.h"
+#include "game/player/presentation/CharacterModelP.h"
+#include "game/player/presentation/CharacterSoundConfigP.h"
+#include "game/player/presentation/HatManagerP.h"
+#include "game/player/triggers/CastConfig.h"
+#include "game/player/triggers/InteractableTrigger.h"
+#include "game/player/triggers/PlayerTrigger.h"
+#include "game/player/triggers/PlayerTriggerArea.h"
+#include "game/player/triggers/PlayerTriggerManager.h"
 
 namespace {
 
-using engine::TypeRegistry;
+// The game's authored types; each registers its own fields beside its class.
+void RegisterGameList() {
+    // Catalogues, rooms, worlds and inventories.
+    RegisterHatSlot();
+    RegisterVehicleType();
+    RegisterVehicleSlot();
+    BaseData::RegisterType();
+    LockedFeatureData::RegisterType();
+    ShopDataP::RegisterType();
+    SkinDataP::RegisterType();
+    HatDataP::RegisterType();
+    ListShopDataP::RegisterType();
+    ListSkinDataP::RegisterType();
+    VehicleDataP::RegisterType();
+    ItemData::RegisterType();
+    ListItemData::RegisterType();
+    InteractData::RegisterType();
+    ListInteractData::RegisterType();
+    BotData::RegisterType();
+    RoomData::RegisterType();
+    ListRoomData::RegisterType();
+    WorldDataP::RegisterType();
+    ListWorldDataP::RegisterType();
+    InventoryData::RegisterType();
+    LimitedInventory::RegisterType();
+    TemporaryInventory::RegisterType();
+    ListTemporaryInventory::RegisterType();
 
-// Every catalogue has the catalogue fields of ListBaseData over its own entry type.
-template <class List>
-void RegisterList(std::string name) {
-    TypeRegistry::Asset<List>(std::move(name))
-        .template Base<BaseData>()
-        .Field("Datas", &List::Datas)
-        .Field("DataFolder", &List::DataFolder)
-        .Field("AvatarsFolder", &List::AvatarsFolder);
-}
+    // The game flow: configs, managers, checkpoints and gates.
+    ViewConfigs::RegisterType();
+    GameAudioConfigP::RegisterType();
+    GameConfigsP::RegisterType();
+    ThemeConfig::RegisterType();
+    AppManagerP::RegisterType();
+    GameplayManagerP::RegisterType();
+    DataManagerP::RegisterType();
+    WorldLoader::RegisterType();
+    CheckPointManager::RegisterType();
+    CheckPoint::RegisterType();
+    WorldGate::RegisterType();
+    EndGate::RegisterType();
 
-void RegisterEnums() {
-    TypeRegistry::Enum<HatSlot>("HatSlot", {{"Hat", HatSlot::Hat}, {"Glass", HatSlot::Glass}});
-    TypeRegistry::Enum<VehicleType>("VehicleType",
-                                    {{"Foot", VehicleType::Foot}, {"Jetpack", VehicleType::Jetpack}});
-    TypeRegistry::Enum<VehicleSlot>("VehicleSlot", {{"Normal", VehicleSlot::Normal},
-                                                    {"Foot", VehicleSlot::Foot},
-                                                    {"Jetpack", VehicleSlot::Jetpack},
-                                                    {"HoverBike", VehicleSlot::HoverBike}});
-}
+    // The player, its movement and its look.
+    ClimbConfig::RegisterType();
+    PlayerMoveConfigsP::RegisterType();
+    PlayerP::RegisterType();
+    CharacterGraphicP::RegisterType();
+    CharacterAnimatorP::RegisterType();
+    CharacterModelP::RegisterType();
+    CharacterSoundConfigP::RegisterType();
+    HatManagerP::RegisterType();
+    ItemHolder::RegisterType();
+    PlayerIKP::RegisterType();
 
-void RegisterFeatures() {
-    TypeRegistry::Asset<BaseData>("BaseData")
-        .Field("ID", &BaseData::ID)
-        .Field("Name", &BaseData::Name)
-        .Field("Description", &BaseData::Description)
-        .Field("Avatar", &BaseData::Avatar)
-        .Field("SortPriority", &BaseData::SortPriority);
-    TypeRegistry::Asset<LockedFeatureData>("LockedFeatureData")
-        .Base<BaseData>()
-        .Field("DefaultUnlocked", &LockedFeatureData::DefaultUnlocked)
-        .Field("DefaultOwned", &LockedFeatureData::DefaultOwned)
-        .Field("FeaturesToUnlock", &LockedFeatureData::FeaturesToUnlock)
-        .Field("FeaturesToOwn", &LockedFeatureData::FeaturesToOwn);
-    TypeRegistry::Asset<ShopDataP>("ShopDataP")
-        .Base<LockedFeatureData>()
-        .Field("NameSprite", &ShopDataP::NameSprite)
-        .Field("BGSprite", &ShopDataP::BGSprite)
-        .Field("Manager", &ShopDataP::Manager)
-        .Field("Price", &ShopDataP::Price);
-    TypeRegistry::Asset<SkinDataP>("SkinDataP")
-        .Base<ShopDataP>()
-        .Field("ModelPrefab", &SkinDataP::ModelPrefab)
-        .Field("TotalUnlockProgress", &SkinDataP::TotalUnlockProgress);
-    TypeRegistry::Asset<HatDataP>("HatDataP")
-        .Base<ShopDataP>()
-        .Field("Slot", &HatDataP::Slot)
-        .Field("ModelPrefab", &HatDataP::ModelPrefab);
-    RegisterList<ListShopDataP>("ListShopDataP");
-    RegisterList<ListSkinDataP>("ListSkinDataP");
+    // Items and the objects the player interacts with.
+    RegisterActionType();
+    TransformConfigs::RegisterType();
+    Item::RegisterType();
+    InteractableObject::RegisterType();
 
-    TypeRegistry::Asset<VehicleDataP>("VehicleDataP")
-        .Base<BaseData>()
-        .Field("Type", &VehicleDataP::Type)
-        .Field("Slot", &VehicleDataP::Slot)
-        .Field("Model", &VehicleDataP::Model)
-        .Field("AlwayTurnOn", &VehicleDataP::AlwayTurnOn)
-        .Field("IsFly", &VehicleDataP::IsFly)
-        .Field("Price", &VehicleDataP::Price)
-        .Field("TimeUse", &VehicleDataP::TimeUse);
-    TypeRegistry::Asset<ItemData>("ItemData")
-        .Base<BaseData>()
-        .Field("Prefab", &ItemData::Prefab)
-        .Field("Holdable", &ItemData::Holdable)
-        .Field("InfinityQuantity", &ItemData::InfinityQuantity);
-    RegisterList<ListItemData>("ListItemData");
-    TypeRegistry::Asset<InteractData>("InteractData").Base<BaseData>();
-    RegisterList<ListInteractData>("ListInteractData");
-    TypeRegistry::Asset<BotData>("BotData").Field("Bots", &BotData::Bots).Field("pos", &BotData::pos);
-}
+    // The player's casts and triggers.
+    CastConfig::RegisterType();
+    PlayerTriggerManager::RegisterType();
+    PlayerTriggerArea::RegisterType();
+    PlayerTrigger::RegisterType();
+    InteractableTrigger::RegisterType();
 
-void RegisterWorlds() {
-    TypeRegistry::Asset<RoomData>("RoomData")
-        .Base<LockedFeatureData>()
-        .Field("ScenePosition", &RoomData::ScenePosition)
-        .Field("SceneEulerAngles", &RoomData::SceneEulerAngles)
-        .Field("IsLastRoom", &RoomData::IsLastRoom);
-    RegisterList<ListRoomData>("ListRoomData");
-    RegisterList<WorldDataP>("WorldDataP");
-    RegisterList<ListWorldDataP>("ListWorldDataP");
-}
+    // The on-screen controls.
+    InputManagerP::RegisterType();
+    InputButtonP::RegisterType();
+    UITouchPanelP::RegisterType();
+    ControlPositionJoyStick::RegisterType();
+    CustomDynamicJoystick::RegisterType();
 
-void RegisterInventories() {
-    TypeRegistry::Asset<InventoryData>("InventoryData")
-        .Base<BaseData>()
-        .Field("defaultQuantity", &InventoryData::defaultQuantity);
-    TypeRegistry::Asset<LimitedInventory>("LimitedInventory")
-        .Base<InventoryData>()
-        .Field("MaxQuantity", &LimitedInventory::MaxQuantity)
-        .Field("TimeRefill", &LimitedInventory::TimeRefill);
-    TypeRegistry::Struct<TemporaryInventory>("TemporaryInventory")
-        .Field("Data", &TemporaryInventory::Data)
-        .Field("Quantity", &TemporaryInventory::Quantity);
-    TypeRegistry::Struct<ListTemporaryInventory>("ListTemporaryInventory")
-        .Field("Temporaries", &ListTemporaryInventory::Temporaries);
+    // The camera rig.
+    Rotator::RegisterType();
+    VirtualCameraControllerP::RegisterType();
+    FollowCameraObjectP::RegisterType();
 }
 
 }  // namespace
 
-void RegisterGameDataTypes() {
-    RegisterEnums();
-    RegisterFeatures();
-    RegisterWorlds();
-    RegisterInventories();
+void RegisterGameTypes() {
+    RegisterGameLayers();
+    VornExtension::RegisterExtensionTypes();
+    RegisterGameList();
 }

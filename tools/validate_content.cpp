@@ -6,19 +6,21 @@
 #include <cstdio>
 #include <string>
 
-#include "app/GameTypes.h"
+#include "api/ApiTypes.h"
 #include "engine/app/ModuleTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ContentValidator.h"
 #include "engine/resources/Resources.h"
+#include "game/GameTypes.h"
 
 namespace {
 
-// The engine's modules, then the layers above it.
+// The engine's modules, then the layers above it: the same as the game's executable.
 constexpr void (*kRegistrations[])() = {
     &engine::RegisterModuleTypes,
     &RegisterGameTypes,
+    &API::RegisterApiTypes,
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/resources/TypeRegistry.h"
 #include "extension/VornLogger.h"
 #include "sdk/SdkServices.h"
 #include "sdk/ads/AdNetwork.h"
@@ -459,6 +460,14 @@ float AdManager::Now() {
 
 void AdManager::Log(const std::string& text) const {
     if (showLog) VornExtension::VornLogger::Log("[Ad Manager] " + text, VornExtension::VornLogger::Magenta);
+}
+
+void AdManager::RegisterType() {
+    engine::TypeRegistry::Component<AdManager>("AdManager")
+        .Field("IsCheating", &AdManager::IsCheating)
+        .Field("showLog", &AdManager::showLog)
+        .Field("AndroidConfigs", &AdManager::AndroidConfigs)
+        .Field("RemoteSettings", &AdManager::RemoteSettings);
 }
 
 }  // namespace API::Ads

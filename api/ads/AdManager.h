@@ -21,6 +21,8 @@ namespace API::Ads {
 // requests, displays, clicks and paid impressions through static events.
 class AdManager : public VornExtension::Singleton<AdManager> {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "AdManager"; }
 
     bool IsCheating = false;  // test switch: no interstitial, app-open ad or banner; rewards at once

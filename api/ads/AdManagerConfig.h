@@ -6,6 +6,8 @@
 namespace API::Ads {
 
 struct AdManagerConfig {
+    static void RegisterType();
+
     std::string RemoteConfigKey = "test_android";  // the remote key of the ad settings
     ApplovinConfigs Applovin;
 };

@@ -6,6 +6,8 @@ namespace API::Ads {
 // The ad limits the publisher sets remotely; its JSON form is the remote ad settings value, saved under
 // "Settings" as the fall-back of the next launch.
 struct AdsRemoteSetting {
+    static void RegisterType();
+
     bool IsShowBanner = true;
     bool IsBannerInStart = true;
     int MaxClickBanner = 3;        // banner clicks per launch, then the banner stays hidden

@@ -1,6 +1,7 @@
 #include "api/log_event/AdjustLogger.h"
 
 #include "api/ads/AdManager.h"
+#include "engine/resources/TypeRegistry.h"
 #include "extension/VornLogger.h"
 #include "sdk/SdkServices.h"
 #include "sdk/attribution/AttributionService.h"
@@ -23,6 +24,10 @@ void AdjustLogger::OnAdInitialized() {
 void AdjustLogger::OnApplovinAdsRevenuePaid(const sdk::AdInfo& adInfo) {
     sdk::AttributionService::TrackAdRevenue({"applovin_max_sdk", adInfo.revenue, "USD", adInfo.networkName,
                                              adInfo.adUnitIdentifier, adInfo.placement});
+}
+
+void AdjustLogger::RegisterType() {
+    engine::TypeRegistry::Component<AdjustLogger>("AdjustLogger");
 }
 
 }  // namespace API::LogEvent

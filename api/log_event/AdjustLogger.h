@@ -9,6 +9,8 @@ namespace API::LogEvent {
 // The app token comes from the attribution settings and is never logged.
 class AdjustLogger : public engine::Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "AdjustLogger"; }
 
     void Start() override;

@@ -9,6 +9,7 @@
 #include "api/remote_config/RemoteConfigManager.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
+#include "engine/resources/TypeRegistry.h"
 #include "extension/GameExtensions.h"
 #include "extension/PlayerDatas.h"
 #include "extension/VornLogger.h"
@@ -155,6 +156,12 @@ void FirebaseLogger::OnInterShow() {
 
 void FirebaseLogger::OnRewardShow() {
     if (rewardShowCount++ == 2) LogEvent("impdau_reward_passed");
+}
+
+void FirebaseLogger::RegisterType() {
+    engine::TypeRegistry::Component<FirebaseLogger>("FirebaseLogger")
+        .Field("showLog", &FirebaseLogger::showLog)
+        .Field("engagementTimes", &FirebaseLogger::engagementTimes);
 }
 
 }  // namespace API::LogEvent

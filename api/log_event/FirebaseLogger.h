@@ -17,6 +17,8 @@ namespace API::LogEvent {
 // login, the minutes spent in this launch and the third ad of a kind.
 class FirebaseLogger : public VornExtension::Singleton<FirebaseLogger> {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "FirebaseLogger"; }
 
     bool showLog = true;

@@ -2,6 +2,7 @@
 
 #include "api/remote_config/RemoteConfigManager.h"
 #include "engine/core/Log.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace API::RemoteConfig {
 
@@ -22,6 +23,12 @@ void ApiRemoteData::SetUp() {
 void ApiRemoteData::OnDestroy() {
     if (auto* manager = remoteManager.Get()) manager->Unbind(*this);
     Singleton::OnDestroy();
+}
+
+void ApiRemoteData::RegisterType() {
+    engine::TypeRegistry::Component<ApiRemoteData>("ApiRemoteData")
+        .Field("remoteManager", &ApiRemoteData::remoteManager)
+        .Field("UseRate", &ApiRemoteData::UseRate);
 }
 
 }  // namespace API::RemoteConfig

@@ -12,6 +12,8 @@ class RemoteConfigManager;
 // The services' own remote values.
 class ApiRemoteData : public VornExtension::Singleton<ApiRemoteData>, public IRemoteBindable {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "ApiRemoteData"; }
 
     engine::Ref<RemoteConfigManager> remoteManager;  // set in the editor

@@ -1,6 +1,7 @@
 #include "api/remote_config/AppRemoteDatas.h"
 
 #include "api/remote_config/RemoteConfigManager.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace API::RemoteConfig {
 
@@ -20,6 +21,14 @@ void AppRemoteDatas::SetUp() {
 void AppRemoteDatas::OnDestroy() {
     if (auto* manager = RemoteConfigManager::Ins()) manager->Unbind(*this);
     Singleton::OnDestroy();
+}
+
+void AppRemoteDatas::RegisterType() {
+    engine::TypeRegistry::Component<AppRemoteDatas>("AppRemoteDatas")
+        .Field("UseRate", &AppRemoteDatas::UseRate)
+        .Field("LevelShowRate", &AppRemoteDatas::LevelShowRate)
+        .Field("TimeDelayShowFlyVehicle", &AppRemoteDatas::TimeDelayShowFlyVehicle)
+        .Field("TimeDelayShowFlyVehicleIncrease", &AppRemoteDatas::TimeDelayShowFlyVehicleIncrease);
 }
 
 }  // namespace API::RemoteConfig

@@ -10,6 +10,8 @@ namespace API::RemoteConfig {
 // the flying-vehicle offer.
 class AppRemoteDatas : public VornExtension::Singleton<AppRemoteDatas>, public IRemoteBindable {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "AppRemoteDatas"; }
 
     bool UseRate = true;                           // "use_rate_new"

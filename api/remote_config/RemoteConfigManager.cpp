@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsBatch.h"
+#include "engine/resources/TypeRegistry.h"
 #include "extension/PrefsExtension.h"
 #include "extension/VornLogger.h"
 #include "sdk/remote_config/RemoteConfigService.h"
@@ -266,6 +267,12 @@ void RemoteConfigManager::ApplyFetchedValue(const RemoteMember& member) {
 
 void RemoteConfigManager::Log(const std::string& text) const {
     if (showLog) VornExtension::VornLogger::Log("[RemoteConfigs] " + text, VornExtension::VornLogger::Yellow);
+}
+
+void RemoteConfigManager::RegisterType() {
+    engine::TypeRegistry::Component<RemoteConfigManager>("RemoteConfigManager")
+        .Field("showLog", &RemoteConfigManager::showLog)
+        .Field("autoInit", &RemoteConfigManager::autoInit);
 }
 
 }  // namespace API::RemoteConfig

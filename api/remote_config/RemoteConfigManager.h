@@ -17,6 +17,8 @@ namespace API::RemoteConfig {
 // from them, and writes the values into the members of the bound objects, each within its member's range.
 class RemoteConfigManager : public VornExtension::Singleton<RemoteConfigManager> {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "RemoteConfigManager"; }
 
     bool showLog = true;

@@ -11,6 +11,7 @@
 #include "engine/anim/internal/AnimatorHash.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -424,6 +425,13 @@ bool Animator::IsInTransition(int layer) const {
 
 int Animator::LayerCount() const {
     return Bound() ? static_cast<int>(layers_.size()) : 0;
+}
+
+void Animator::RegisterType() {
+    TypeRegistry::Component<Animator>("Animator")
+        .Field("controller", &Animator::controller)
+        .Field("speed", &Animator::speed)
+        .Field("updateMode", &Animator::updateMode);
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ class IAnimationEventReceiver;
 // Unknown parameter or state names are warned about once per controller and name, and ignored.
 class Animator : public Component {
   public:
+    static void RegisterType();
+
     std::shared_ptr<AnimatorController> controller;
     float speed = 1.f;  // multiplies every state's speed; 0 holds the pose (negative counts as 0)
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;

@@ -6,4 +6,6 @@ namespace engine {
 // only); Greater and Less test floats and ints; Equals and NotEqual test ints (and floats, exactly).
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
+void RegisterAnimatorConditionMode();
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/anim/internal/AnimatorHash.h"
 #include "engine/resources/ContentReport.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -276,6 +277,12 @@ std::string AnimatorController::DisplayName() const {
 
 bool AnimatorController::FirstWarning(std::string_view key) {
     return warned_.emplace(key).second;
+}
+
+void AnimatorController::RegisterType() {
+    TypeRegistry::Asset<AnimatorController>("AnimatorController")
+        .Field("parameters", &AnimatorController::parameters)
+        .Field("layers", &AnimatorController::layers);
 }
 
 }  // namespace engine

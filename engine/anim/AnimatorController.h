@@ -31,6 +31,8 @@ namespace engine {
 // The graph is not meant to change after it is resolved.
 class AnimatorController : public DataAsset {
   public:
+    static void RegisterType();
+
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorControllerLayer> layers;
 

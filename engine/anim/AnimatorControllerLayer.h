@@ -9,6 +9,8 @@ namespace engine {
 
 // One state machine of a controller. Every layer runs on its own; the character rig poses from one.
 struct AnimatorControllerLayer {
+    static void RegisterType();
+
     std::string name = "Base Layer";
     std::string defaultState;  // where the animator starts; empty: the first state
     std::vector<AnimatorState> states;

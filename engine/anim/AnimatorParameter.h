@@ -7,6 +7,8 @@ namespace engine {
 
 // One parameter of an animator controller, with the value every animator starts from.
 struct AnimatorParameter {
+    static void RegisterType();
+
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Float;
     float defaultFloat = 0.f;

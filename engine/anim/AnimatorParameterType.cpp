@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorParameterType.h"
 
+#include "engine/resources/TypeRegistry.h"
+
 namespace engine {
 
 const char* AnimatorParameterTypeName(AnimatorParameterType type) {
@@ -14,6 +16,14 @@ const char* AnimatorParameterTypeName(AnimatorParameterType type) {
             return "Trigger";
     }
     return "?";
+}
+
+void RegisterAnimatorParameterType() {
+    TypeRegistry::Enum<AnimatorParameterType>("AnimatorParameterType",
+                                              {{"Float", AnimatorParameterType::Float},
+                                               {"Int", AnimatorParameterType::Int},
+                                               {"Bool", AnimatorParameterType::Bool},
+                                               {"Trigger", AnimatorParameterType::Trigger}});
 }
 
 }  // namespace engine

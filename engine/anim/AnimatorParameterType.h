@@ -6,6 +6,8 @@ namespace engine {
 // fires (and consumes it) or ResetTrigger clears it.
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
+void RegisterAnimatorParameterType();
+
 // The type's name as content writes it ("Float", "Int", "Bool", "Trigger").
 const char* AnimatorParameterTypeName(AnimatorParameterType type);
 

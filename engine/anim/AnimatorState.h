@@ -10,6 +10,8 @@ namespace engine {
 // of primitives with no clip files, so the clip is a name and a length; the pose comes from the
 // character rig, which maps state names to poses.
 struct AnimatorState {
+    static void RegisterType();
+
     std::string name;
     std::string clip;
     float length = 1.f;  // seconds of the clip at speed 1

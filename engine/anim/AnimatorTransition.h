@@ -11,6 +11,8 @@ namespace engine {
 // transitions are tried first, then those of the current state, each in authored order; the first that
 // can fire does. A transition needs conditions, an exit time, or both.
 struct AnimatorTransition {
+    static void RegisterType();
+
     static constexpr std::string_view kAnyState = "Any State";
 
     std::string from;  // a state of the layer, or "Any State"

@@ -6,4 +6,6 @@ namespace engine {
 // UnscaledTime: real time, for models on screens that animate while the game is paused.
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
+void RegisterAnimatorUpdateMode();
+
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -134,6 +135,32 @@ void CharacterRig::ApplyPose(float seconds) {
             bone->SetLocalScale(rest.scale * pose.hipsScale);
         }
     }
+}
+
+void CharacterRig::RegisterType() {
+    TypeRegistry::Component<CharacterRig>("CharacterRig")
+        .Field("animator", &CharacterRig::animator)
+        .Field("layer", &CharacterRig::layer)
+        .Field("poses", &CharacterRig::poses)
+        .Field("speedParameter", &CharacterRig::speedParameter)
+        .Field("runSpeed", &CharacterRig::runSpeed)
+        .Field("weight", &CharacterRig::weight)
+        .Field("style", &CharacterRig::style)
+        .Field("hips", &CharacterRig::hips)
+        .Field("spine", &CharacterRig::spine)
+        .Field("head", &CharacterRig::head)
+        .Field("leftUpperArm", &CharacterRig::leftUpperArm)
+        .Field("leftLowerArm", &CharacterRig::leftLowerArm)
+        .Field("leftHand", &CharacterRig::leftHand)
+        .Field("rightUpperArm", &CharacterRig::rightUpperArm)
+        .Field("rightLowerArm", &CharacterRig::rightLowerArm)
+        .Field("rightHand", &CharacterRig::rightHand)
+        .Field("leftUpperLeg", &CharacterRig::leftUpperLeg)
+        .Field("leftLowerLeg", &CharacterRig::leftLowerLeg)
+        .Field("leftFoot", &CharacterRig::leftFoot)
+        .Field("rightUpperLeg", &CharacterRig::rightUpperLeg)
+        .Field("rightLowerLeg", &CharacterRig::rightLowerLeg)
+        .Field("rightFoot", &CharacterRig::rightFoot);
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ class Transform;
 // state names.
 class CharacterRig : public Component {
   public:
+    static void RegisterType();
+
     Ref<Animator> animator;  // empty: the Animator on this object or the nearest above it
     int layer = 0;           // the animator layer whose states are shown
     std::vector<StatePose> poses;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -95,6 +96,16 @@ void FootGrounding::Solve() {
             alignFeet ? glm::slerp(IdentityRotation, FromToRotation(up, leg.normal), w) : IdentityRotation;
         leg.foot->SetRotation(tilt * leg.posedRotation);
     }
+}
+
+void FootGrounding::RegisterType() {
+    TypeRegistry::Component<FootGrounding>("FootGrounding")
+        .Field("rig", &FootGrounding::rig)
+        .Field("layerMask", &FootGrounding::layerMask)
+        .Field("maxStep", &FootGrounding::maxStep)
+        .Field("footHeight", &FootGrounding::footHeight)
+        .Field("weight", &FootGrounding::weight)
+        .Field("alignFeet", &FootGrounding::alignFeet);
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ class CharacterRig;
 // keep their pose. The probe is a ray cast the game wires in, so this module needs no physics.
 class FootGrounding : public Component {
   public:
+    static void RegisterType();
+
     Ref<CharacterRig> rig;     // empty: the CharacterRig on this object
     int layerMask = -1;        // layers of the ground (all by default)
     float maxStep = 0.4f;      // metres a foot may be lifted, or the hips lowered, to meet the ground

@@ -7,6 +7,7 @@
 #include "engine/anim/internal/TwoBoneIK.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -58,6 +59,13 @@ void FullBodyIK::Solve() {
           body->Bone(RigBone::LeftHand), elbowHint);
     Reach(rightHandEffector, body->Bone(RigBone::RightUpperArm), body->Bone(RigBone::RightLowerArm),
           body->Bone(RigBone::RightHand), elbowHint);
+}
+
+void FullBodyIK::RegisterType() {
+    TypeRegistry::Component<FullBodyIK>("FullBodyIK")
+        .Field("rig", &FullBodyIK::rig)
+        .Field("leftHandEffector", &FullBodyIK::leftHandEffector)
+        .Field("rightHandEffector", &FullBodyIK::rightHandEffector);
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ class CharacterRig;
 // turned towards the effector's rotation.
 class FullBodyIK : public Component {
   public:
+    static void RegisterType();
+
     Ref<CharacterRig> rig;  // empty: the CharacterRig on this object
     IKEffector leftHandEffector;
     IKEffector rightHandEffector;

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "engine/resources/TypeRegistry.h"
+
 namespace engine {
 
 namespace {
@@ -29,6 +31,10 @@ std::optional<PoseKind> PoseKindFromName(std::string_view name) {
     for (const auto& [text, kind] : kNames)
         if (text == name) return kind;
     return std::nullopt;
+}
+
+void RegisterPoseKind() {
+    TypeRegistry::Enum<PoseKind>("PoseKind", PoseKindNames());
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ enum class PoseKind {
     HardLanding,  // a deep squash
 };
 
+void RegisterPoseKind();
+
 // Every pose with the name content uses ("Locomotion", "HardLanding").
 std::span<const std::pair<std::string_view, PoseKind>> PoseKindNames();
 // By the names content uses; none for any other name.

@@ -4,6 +4,8 @@ namespace engine {
 
 // How big a character rig's procedural poses are. Angles in degrees, lengths in metres.
 struct PoseStyle {
+    static void RegisterType();
+
     float strideAngle = 35.f;     // each leg's swing forward and back at full gait
     float kneeBend = 45.f;        // the knee's fold as its leg swings forward, at full gait
     float armSwingAngle = 30.f;   // the arms' swing against the legs, at full gait

@@ -2,8 +2,9 @@
 
 namespace engine {
 
-// Registers the content types of every engine module (components, assets, loaders). The one place a new
-// module adds its registration; the executable and the content validator both call it.
+// Registers the content types of every engine module (components, assets, structs, enums), each of which
+// registers its own fields beside its class, and the loaders of PNG and WAV files: the engine's one list.
+// The game's executable, the content validator and the test fixtures call it once per engine.
 void RegisterModuleTypes();
 
 }  // namespace engine

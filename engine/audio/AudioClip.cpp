@@ -9,6 +9,8 @@
 
 #include "engine/audio/internal/WavReader.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -65,6 +67,14 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file)
         return nullptr;
     }
     return Create(sound->samples, sound->channels, sound->frequency);
+}
+
+void AudioClip::RegisterType() {
+    // Clips come from WAV files only; the registration names them in messages.
+    TypeRegistry::Asset<AudioClip>("AudioClip");
+    Resources::RegisterLoader(".wav", [](const std::filesystem::path& file, const std::string&) {
+        return AudioClip::LoadWav(file);
+    });
 }
 
 }  // namespace engine

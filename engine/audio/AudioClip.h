@@ -13,6 +13,8 @@ namespace engine {
 // at; the figures below describe the clip as authored.
 class AudioClip : public DataAsset {
   public:
+    static void RegisterType();
+
     static constexpr int kMixRate = 48000;
 
     // A clip from interleaved samples in [-1, 1] at `frequency` Hz, 1 or 2 channels.

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -18,6 +19,10 @@ void AudioListener::OnDisable() {
     if (!listed_) return;
     AudioSystem::Remove(this);
     listed_ = false;
+}
+
+void AudioListener::RegisterType() {
+    TypeRegistry::Component<AudioListener>("AudioListener");
 }
 
 }  // namespace engine

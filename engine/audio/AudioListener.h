@@ -7,6 +7,8 @@ namespace engine {
 // and pan by their side of it. One is enough; with none, sounds are heard from the world origin.
 class AudioListener : public Component {
   public:
+    static void RegisterType();
+
     ~AudioListener() override;
     const char* TypeName() const override { return "AudioListener"; }
 

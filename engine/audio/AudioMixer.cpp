@@ -7,6 +7,7 @@
 #include "engine/audio/Decibels.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -184,6 +185,12 @@ float AudioMixer::GroupGain(std::string_view group) const {
     for (; node >= 0; node = nodes_[static_cast<std::size_t>(node)].parent)
         gain *= Decibels::ToLinear(nodes_[static_cast<std::size_t>(node)].volume);
     return gain;
+}
+
+void AudioMixer::RegisterType() {
+    TypeRegistry::Asset<AudioMixer>("AudioMixer")
+        .Field("groups", &AudioMixer::groups)
+        .Field("exposedParameters", &AudioMixer::exposedParameters);
 }
 
 }  // namespace engine

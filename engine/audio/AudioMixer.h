@@ -20,6 +20,8 @@ namespace engine {
 // Made in code: std::make_shared, fill the two lists, call Build().
 class AudioMixer : public DataAsset, public std::enable_shared_from_this<AudioMixer> {
   public:
+    static void RegisterType();
+
     std::vector<AudioMixerGroupSettings> groups;
     std::vector<AudioMixerParameterSettings> exposedParameters;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/resources/TypeRegistry.h"
+
 namespace engine {
 
 float RolloffAttenuation(AudioRolloffMode mode, float distance, float minDistance, float maxDistance) {
@@ -17,6 +19,11 @@ float RolloffAttenuation(AudioRolloffMode mode, float distance, float minDistanc
             return 1.f - (distance - near) / (far - near);
     }
     return 1.f;
+}
+
+void RegisterAudioRolloffMode() {
+    TypeRegistry::Enum<AudioRolloffMode>("AudioRolloffMode", {{"Logarithmic", AudioRolloffMode::Logarithmic},
+                                                              {"Linear", AudioRolloffMode::Linear}});
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@ enum class AudioRolloffMode {
     Linear,
 };
 
+void RegisterAudioRolloffMode();
+
 // The attenuation (0..1) of a sound `distance` metres from the listener.
 float RolloffAttenuation(AudioRolloffMode mode, float distance, float minDistance, float maxDistance);
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -162,6 +163,21 @@ void AudioSource::CollectVoices(std::vector<MixVoice>& voices) const {
     if (playback_.mainActive) add(playback_.main, loop);
     for (const Voice& voice : playback_.oneShots)
         add(voice, false);
+}
+
+void AudioSource::RegisterType() {
+    TypeRegistry::Component<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup)
+        .Field("loop", &AudioSource::loop)
+        .Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("mute", &AudioSource::mute)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("spatialBlend", &AudioSource::spatialBlend)
+        .Field("minDistance", &AudioSource::minDistance)
+        .Field("maxDistance", &AudioSource::maxDistance)
+        .Field("rolloffMode", &AudioSource::rolloffMode);
 }
 
 }  // namespace engine

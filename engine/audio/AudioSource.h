@@ -19,6 +19,8 @@ class AudioClip;
 // spatial source (spatialBlend > 0) fades with its distance from the AudioListener and pans left/right.
 class AudioSource : public Component {
   public:
+    static void RegisterType();
+
     std::shared_ptr<AudioClip> clip;        // what Play plays
     AudioMixerGroup outputAudioMixerGroup;  // empty: straight out
     bool loop = false;

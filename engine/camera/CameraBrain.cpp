@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -112,6 +113,12 @@ void CameraBrain::Write(const CameraState& state) {
         camera->nearClipPlane = state.lens.NearClipPlane;
         camera->farClipPlane = state.lens.FarClipPlane;
     }
+}
+
+void CameraBrain::RegisterType() {
+    TypeRegistry::Component<CameraBrain>("CameraBrain")
+        .Field("defaultBlend", &CameraBrain::defaultBlend)
+        .Field("ignoreTimeScale", &CameraBrain::ignoreTimeScale);
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ class VirtualCamera;
 // setting) and moves of the targets still show.
 class CameraBrain final : public Component {
   public:
+    static void RegisterType();
+
     static constexpr int kUpdateOrder = RenderSystem::kPrepareOrder - 1000;
 
     const char* TypeName() const override { return "CameraBrain"; }

@@ -5,6 +5,7 @@
 #include "engine/camera/internal/CameraDamping.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -46,6 +47,15 @@ Vector3 CameraCollider::Resolve(const Vector3& origin, const Vector3& desired, f
         distance_ += (allowed - distance_) * CameraDampFraction(damping, deltaTime);
     placed_ = true;
     return origin + direction * distance_;
+}
+
+void CameraCollider::RegisterType() {
+    TypeRegistry::Component<CameraCollider>("CameraCollider")
+        .Field("collideAgainst", &CameraCollider::collideAgainst)
+        .Field("ignoreTag", &CameraCollider::ignoreTag)
+        .Field("cameraRadius", &CameraCollider::cameraRadius)
+        .Field("minimumDistanceFromTarget", &CameraCollider::minimumDistanceFromTarget)
+        .Field("damping", &CameraCollider::damping);
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ namespace engine {
 // `damping` seconds once the way is clear. Disabling the component turns the avoidance off.
 class CameraCollider final : public Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "CameraCollider"; }
 
     int collideAgainst =

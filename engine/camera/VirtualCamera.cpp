@@ -11,6 +11,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -110,6 +111,18 @@ const CameraState& VirtualCamera::UpdateCameraState(float deltaTime) {
     state_.rotation = glm::normalize(rotation * EulerToRotation(shake.eulerDegrees));
     state_.lens = lens;
     return state_;
+}
+
+void VirtualCamera::RegisterType() {
+    TypeRegistry::Component<VirtualCamera>("VirtualCamera")
+        .Field("Follow", &VirtualCamera::Follow)
+        .Field("LookAt", &VirtualCamera::LookAt)
+        .Field("priority", &VirtualCamera::priority)
+        .Field("cameraDistance", &VirtualCamera::cameraDistance)
+        .Field("shoulderOffset", &VirtualCamera::shoulderOffset)
+        .Field("damping", &VirtualCamera::damping)
+        .Field("lens", &VirtualCamera::lens)
+        .Field("noise", &VirtualCamera::noise);
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ class Transform;
 // where its object stands. Each update moves the virtual camera's own object to the view, unshaken.
 class VirtualCamera final : public Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "VirtualCamera"; }
 
     Ref<Transform> Follow;

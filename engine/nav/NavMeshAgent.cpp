@@ -9,6 +9,7 @@
 #include "engine/nav/internal/NavAgents.h"
 #include "engine/nav/internal/NavCrowd.h"
 #include "engine/nav/internal/NavMeshData.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -199,6 +200,21 @@ void NavMeshAgent::TurnTowards(const Vector3& heading, float seconds) {
     const float step = std::max(angularSpeed, 0.f) * seconds;
     const float yaw = current + std::clamp(turn, -step, step);
     transform().SetRotation(glm::angleAxis(glm::radians(yaw), Vectors::Up));
+}
+
+void NavMeshAgent::RegisterType() {
+    TypeRegistry::Component<NavMeshAgent>("NavMeshAgent")
+        .Field("speed", &NavMeshAgent::speed)
+        .Field("acceleration", &NavMeshAgent::acceleration)
+        .Field("angularSpeed", &NavMeshAgent::angularSpeed)
+        .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+        .Field("baseOffset", &NavMeshAgent::baseOffset)
+        .Field("radius", &NavMeshAgent::radius)
+        .Field("height", &NavMeshAgent::height)
+        .Field("autoBraking", &NavMeshAgent::autoBraking)
+        .Field("isStopped", &NavMeshAgent::isStopped)
+        .Field("updatePosition", &NavMeshAgent::updatePosition)
+        .Field("updateRotation", &NavMeshAgent::updateRotation);
 }
 
 }  // namespace engine

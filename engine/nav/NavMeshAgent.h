@@ -11,6 +11,8 @@ namespace engine {
 // Settings changed between frames (speed, isStopped...) act from the next agent step on.
 class NavMeshAgent : public Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "NavMeshAgent"; }
 
     float speed = 3.5f;            // top speed, metres per second

@@ -7,6 +7,8 @@ namespace engine {
 // resolution. One per scene; a scene without one builds with these defaults (a human-sized agent).
 class NavMeshSettings : public Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "NavMeshSettings"; }
 
     float agentRadius = 0.5f;    // metres; the mesh keeps this far from walls and edges

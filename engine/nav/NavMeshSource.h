@@ -8,12 +8,16 @@ namespace engine {
 
 enum class NavMeshSourceShape { Box, Triangles };
 
+void RegisterNavMeshSourceShape();
+
 // Static level geometry that the navigation mesh is built from, in the object's local space: a box or
 // a triangle list. Its upward-facing surfaces become walkable (of `area`) where they are flat enough and
 // have headroom; an obstacle (`notWalkable`) only blocks, carving its footprint out of the floor below.
 // Read once, when the scene loads: moving it later does not change the mesh.
 class NavMeshSource : public Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "NavMeshSource"; }
 
     NavMeshSourceShape shape = NavMeshSourceShape::Box;

@@ -1,5 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/resources/TypeRegistry.h"
+
 namespace engine {
 
 ColliderShape BoxCollider::Shape() const {
@@ -7,6 +9,10 @@ ColliderShape BoxCollider::Shape() const {
     shape.kind = ColliderShapeKind::Box;
     shape.size = size;
     return shape;
+}
+
+void BoxCollider::RegisterType() {
+    TypeRegistry::Component<BoxCollider>("BoxCollider").Base<Collider>().Field("size", &BoxCollider::size);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@ namespace engine {
 
 class BoxCollider final : public Collider {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "BoxCollider"; }
 
     Vector3 size{1.f};  // full size along the local axes, metres before scale

@@ -1,5 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include "engine/resources/TypeRegistry.h"
+
 namespace engine {
 
 ColliderShape CapsuleCollider::Shape() const {
@@ -9,6 +11,14 @@ ColliderShape CapsuleCollider::Shape() const {
     shape.height = height;
     shape.direction = direction;
     return shape;
+}
+
+void CapsuleCollider::RegisterType() {
+    TypeRegistry::Component<CapsuleCollider>("CapsuleCollider")
+        .Base<Collider>()
+        .Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction);
 }
 
 }  // namespace engine

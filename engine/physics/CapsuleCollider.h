@@ -6,6 +6,8 @@ namespace engine {
 // A capsule along one local axis; the height includes both end caps and is raised to 2 × radius.
 class CapsuleCollider final : public Collider {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "CapsuleCollider"; }
 
     float radius = 0.5f;  // metres before scale

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/ControllerCollision.h"
 #include "engine/physics/internal/PhysicsInternals.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -194,6 +195,18 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     const float dt = Time::DeltaTime();
     velocity_ = dt > 0.f ? (position - start) / dt : Vector3(0.f);
     return flags_;
+}
+
+void CharacterController::RegisterType() {
+    TypeRegistry::Component<CharacterController>("CharacterController")
+        .Base<Collider>()
+        .Field("radius", &CharacterController::radius)
+        .Field("height", &CharacterController::height)
+        .Field("slopeLimit", &CharacterController::slopeLimit)
+        .Field("stepOffset", &CharacterController::stepOffset)
+        .Field("skinWidth", &CharacterController::skinWidth)
+        .Field("minMoveDistance", &CharacterController::minMoveDistance)
+        .Field("detectCollisions", &CharacterController::detectCollisions);
 }
 
 }  // namespace engine

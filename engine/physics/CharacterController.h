@@ -15,6 +15,8 @@ namespace engine {
 // world and its triggers.
 class CharacterController final : public Collider {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "CharacterController"; }
 
     float radius = 0.5f;             // metres

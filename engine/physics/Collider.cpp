@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderProxy.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -39,6 +40,12 @@ Rigidbody* Collider::AttachedRigidbody() const {
         if (auto* body = t->gameObject().GetComponent<Rigidbody>(); body && body->IsActiveAndEnabled())
             return body;
     return nullptr;
+}
+
+void Collider::RegisterType() {
+    TypeRegistry::Component<Collider>("Collider")
+        .Field("isTrigger", &Collider::isTrigger)
+        .Field("center", &Collider::center);
 }
 
 }  // namespace engine

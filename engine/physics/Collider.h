@@ -17,6 +17,8 @@ struct ColliderProxy;
 // through Physics::SyncTransforms).
 class Collider : public Component {
   public:
+    static void RegisterType();
+
     Collider() = default;
     // A copy carries the authored fields; it joins the world when added to an active object.
     Collider(const Collider& other);

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -35,6 +36,10 @@ ColliderShape MeshCollider::Shape() const {
     shape.kind = ColliderShapeKind::Mesh;
     shape.meshVersion = version_;
     return shape;
+}
+
+void MeshCollider::RegisterType() {
+    TypeRegistry::Component<MeshCollider>("MeshCollider").Base<Collider>();
 }
 
 }  // namespace engine

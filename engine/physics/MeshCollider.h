@@ -11,6 +11,8 @@ namespace engine {
 // from both sides.
 class MeshCollider final : public Collider {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "MeshCollider"; }
 
     // Vertices in local space; three indices per triangle. Bad data (a count that is not a multiple of

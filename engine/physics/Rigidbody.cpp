@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderProxy.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -81,6 +82,14 @@ void Rigidbody::MovePosition(const Vector3& position) {
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
     hasMoveRotation_ = true;
     moveRotation_ = glm::normalize(rotation);
+}
+
+void Rigidbody::RegisterType() {
+    TypeRegistry::Component<Rigidbody>("Rigidbody")
+        .Field("mass", &Rigidbody::mass)
+        .Field("isKinematic", &Rigidbody::isKinematic)
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("freezeRotation", &Rigidbody::freezeRotation);
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ struct ColliderProxy;
 // and count as part of the body for triggers. The authored fields take effect at the next physics step.
 class Rigidbody final : public Component {
   public:
+    static void RegisterType();
+
     Rigidbody() = default;
     // A copy carries the authored fields and the velocities.
     Rigidbody(const Rigidbody& other);

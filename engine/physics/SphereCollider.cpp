@@ -1,5 +1,7 @@
 #include "engine/physics/SphereCollider.h"
 
+#include "engine/resources/TypeRegistry.h"
+
 namespace engine {
 
 ColliderShape SphereCollider::Shape() const {
@@ -7,6 +9,12 @@ ColliderShape SphereCollider::Shape() const {
     shape.kind = ColliderShapeKind::Sphere;
     shape.radius = radius;
     return shape;
+}
+
+void SphereCollider::RegisterType() {
+    TypeRegistry::Component<SphereCollider>("SphereCollider")
+        .Base<Collider>()
+        .Field("radius", &SphereCollider::radius);
 }
 
 }  // namespace engine

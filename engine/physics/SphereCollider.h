@@ -6,6 +6,8 @@ namespace engine {
 // A sphere; a non-uniform scale stretches it by the largest axis.
 class SphereCollider final : public Collider {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "SphereCollider"; }
 
     float radius = 0.5f;  // metres before scale

@@ -5,6 +5,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -31,6 +32,10 @@ void Billboard::OnEnable() {
 
 void Billboard::OnDisable() {
     std::erase(Enabled(), this);
+}
+
+void Billboard::RegisterType() {
+    TypeRegistry::Component<Billboard>("Billboard");
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 // Applied once per frame after every late update, just before drawing (headless too).
 class Billboard : public Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "Billboard"; }
 
     // Turns every enabled billboard to the main camera's rotation (the render system calls it each frame).

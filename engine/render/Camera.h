@@ -14,6 +14,8 @@ namespace engine {
 // along its forward axis). All of this works headless, against the Screen's size.
 class Camera : public Component {
   public:
+    static void RegisterType();
+
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     const char* TypeName() const override { return "Camera"; }

@@ -7,4 +7,6 @@ namespace engine {
 // nothing.
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
+void RegisterCameraClearFlags();
+
 }  // namespace engine

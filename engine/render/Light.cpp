@@ -4,6 +4,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -30,6 +31,12 @@ void Light::OnEnable() {
 
 void Light::OnDisable() {
     std::erase(Enabled(), this);
+}
+
+void Light::RegisterType() {
+    TypeRegistry::Component<Light>("Light")
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity);
 }
 
 }  // namespace engine

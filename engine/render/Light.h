@@ -10,6 +10,8 @@ namespace engine {
 // light lights the scene (one is all the game uses); the scene's ambient light comes from RenderSettings.
 class Light : public Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "Light"; }
 
     Color color;

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -25,6 +26,18 @@ Vector3 LineRenderer::GetPosition(int index) const {
 Vector3 LineRenderer::WorldPosition(int index) const {
     const Vector3& p = positions.at(static_cast<size_t>(index));
     return useWorldSpace ? p : transform().TransformPoint(p);
+}
+
+void LineRenderer::RegisterType() {
+    TypeRegistry::Component<LineRenderer>("LineRenderer")
+        .Base<Renderer>()
+        .Field("positions", &LineRenderer::positions)
+        .Field("startWidth", &LineRenderer::startWidth)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor)
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("loop", &LineRenderer::loop);
 }
 
 }  // namespace engine

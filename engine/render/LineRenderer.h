@@ -11,6 +11,8 @@ namespace engine {
 // and tint.
 class LineRenderer : public Renderer {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "LineRenderer"; }
     RendererKind Kind() const override { return RendererKind::Line; }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -65,6 +66,17 @@ std::string Material::DisplayName() const {
     if (!Path().empty()) return fmt::format("'{}'", Path());
     if (!copyOf_.empty()) return fmt::format("'{}' (a renderer's own copy)", copyOf_);
     return "(made in play)";
+}
+
+void Material::RegisterType() {
+    TypeRegistry::Asset<Material>("Material")
+        .Field("color", &Material::color)
+        .Field("texture", &Material::texture)
+        .Field("textureOffset", &Material::textureOffset)
+        .Field("textureScale", &Material::textureScale)
+        .Field("emission", &Material::emission)
+        .Field("doubleSided", &Material::doubleSided)
+        .Field("colors", &Material::colors);
 }
 
 }  // namespace engine

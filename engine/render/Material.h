@@ -19,6 +19,8 @@ class Texture;
 // "_EmissionColor" is `emission`; other names live in `colors`.
 class Material : public DataAsset {
   public:
+    static void RegisterType();
+
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kEmissionColor = "_EmissionColor";
     // The sky gradient's lower colour; its upper colour is `color`.

@@ -7,6 +7,8 @@ namespace engine {
 
 // A named colour property of a material beyond its main colour ("_HorizonColor" of a sky).
 struct MaterialColor {
+    static void RegisterType();
+
     std::string name;
     Color value;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/internal/GpuMesh.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -76,6 +77,14 @@ void Mesh::OnLoaded() {
     }
     if (normals.empty()) RecalculateNormals();
     MarkChanged();
+}
+
+void Mesh::RegisterType() {
+    TypeRegistry::Asset<Mesh>("Mesh")
+        .Field("vertices", &Mesh::vertices)
+        .Field("normals", &Mesh::normals)
+        .Field("uv", &Mesh::uv)
+        .Field("triangles", &Mesh::triangles);
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ struct GpuMesh;
 // side drawn. Missing normals are computed from the triangles; missing texture coordinates read as 0.
 class Mesh : public DataAsset {
   public:
+    static void RegisterType();
+
     Mesh();
     Mesh(const Mesh&) = delete;
     ~Mesh() override;

@@ -12,6 +12,8 @@ class Mesh;
 // primitives by name ({"type": "MeshFilter", "primitive": "Box"}). A mesh asset wins over the primitive.
 class MeshFilter : public Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "MeshFilter"; }
 
     PrimitiveType primitive = PrimitiveType::None;

@@ -9,6 +9,8 @@ class MeshFilter;
 // Draws the mesh of the MeshFilter on the same object with its material, lit by the scene's light.
 class MeshRenderer : public Renderer {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "MeshRenderer"; }
     RendererKind Kind() const override { return RendererKind::Mesh; }
 

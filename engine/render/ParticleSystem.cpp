@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -165,6 +166,28 @@ void ParticleSystem::EmitOne() {
 
 Color ParticleSystem::ColorAt(const Particle& particle) const {
     return Lerp(startColor, endColor, std::clamp(particle.age / particle.lifetime, 0.f, 1.f));
+}
+
+void ParticleSystem::RegisterType() {
+    TypeRegistry::Component<ParticleSystem>("ParticleSystem")
+        .Base<Renderer>()
+        .Field("duration", &ParticleSystem::duration)
+        .Field("looping", &ParticleSystem::looping)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("endColor", &ParticleSystem::endColor)
+        .Field("gravityModifier", &ParticleSystem::gravityModifier)
+        .Field("rateOverTime", &ParticleSystem::rateOverTime)
+        .Field("bursts", &ParticleSystem::bursts)
+        .Field("shape", &ParticleSystem::shape)
+        .Field("shapeAngle", &ParticleSystem::shapeAngle)
+        .Field("shapeRadius", &ParticleSystem::shapeRadius)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("simulationSpace", &ParticleSystem::simulationSpace)
+        .Field("useUnscaledTime", &ParticleSystem::useUnscaledTime);
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ namespace engine {
 // drawn with `material` (null: a soft white dot), alpha blended.
 class ParticleSystem : public Renderer {
   public:
+    static void RegisterType();
+
     static constexpr float kGravity = 9.81f;
 
     const char* TypeName() const override { return "ParticleSystem"; }

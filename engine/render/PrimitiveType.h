@@ -8,4 +8,6 @@ namespace engine {
 // XY facing −Z (toward a camera that looks along +Z). All centred on the origin.
 enum class PrimitiveType { None, Box, Sphere, Capsule, Cylinder, Cone, Plane, Quad };
 
+void RegisterPrimitiveType();
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/render/Material.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -38,6 +39,16 @@ void RenderSettings::OnEnable() {
 
 void RenderSettings::OnDisable() {
     std::erase(State().enabled, this);
+}
+
+void RenderSettings::RegisterType() {
+    TypeRegistry::Component<RenderSettings>("RenderSettings")
+        .Field("ambientLight", &RenderSettings::ambientLight)
+        .Field("fog", &RenderSettings::fog)
+        .Field("fogColor", &RenderSettings::fogColor)
+        .Field("fogStartDistance", &RenderSettings::fogStartDistance)
+        .Field("fogEndDistance", &RenderSettings::fogEndDistance)
+        .Field("skybox", &RenderSettings::skybox);
 }
 
 }  // namespace engine

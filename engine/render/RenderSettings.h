@@ -13,6 +13,8 @@ class Material;
 // replace the first scene's while the world is loaded). With none enabled, Defaults() applies.
 class RenderSettings : public Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "RenderSettings"; }
 
     Color ambientLight{0.35f, 0.35f, 0.38f, 1.f};

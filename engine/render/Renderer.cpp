@@ -4,6 +4,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/render/Material.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -39,6 +40,10 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     std::erase(ActiveList(), this);
+}
+
+void Renderer::RegisterType() {
+    TypeRegistry::Component<Renderer>("Renderer").Field("material", &Renderer::material);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ class Material;
 // gives the renderer its own copy on first use, so fading one glass pane does not fade them all.
 class Renderer : public Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "Renderer"; }
     virtual RendererKind Kind() const = 0;
 

@@ -8,6 +8,8 @@ namespace engine {
 // it too.
 class Sprite : public Texture {
   public:
+    static void RegisterType();
+
     using Texture::Texture;
 
     // Texture pixels per world unit, for sprites placed in the world.

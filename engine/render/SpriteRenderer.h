@@ -12,6 +12,8 @@ class Sprite;
 // the sprite's pixels per unit, placed by its pivot, tinted by `color`, seen from both sides. Unlit.
 class SpriteRenderer : public Renderer {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "SpriteRenderer"; }
     RendererKind Kind() const override { return RendererKind::Sprite; }
 

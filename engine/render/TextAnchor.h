@@ -15,6 +15,8 @@ enum class TextAnchor {
     LowerRight
 };
 
+void RegisterTextAnchor();
+
 // -1 left, 0 centre, 1 right.
 inline int HorizontalOf(TextAnchor anchor) {
     return static_cast<int>(anchor) % 3 - 1;

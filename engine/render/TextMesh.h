@@ -13,6 +13,8 @@ namespace engine {
 // Lines break at "\n". Unlit, alpha blended.
 class TextMesh : public Renderer {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "TextMesh"; }
     RendererKind Kind() const override { return RendererKind::Text; }
 

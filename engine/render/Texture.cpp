@@ -4,6 +4,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/render/internal/GpuTexture.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace engine {
 
@@ -35,6 +36,21 @@ const std::shared_ptr<Texture>& Texture::White() {
     (void)registered;
     if (!white) white = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
     return white;
+}
+
+void RegisterTextureFilter() {
+    TypeRegistry::Enum<TextureFilter>(
+        "TextureFilter", {{"Point", TextureFilter::Point}, {"Bilinear", TextureFilter::Bilinear}});
+}
+
+void RegisterTextureWrap() {
+    TypeRegistry::Enum<TextureWrap>("TextureWrap",
+                                    {{"Repeat", TextureWrap::Repeat}, {"Clamp", TextureWrap::Clamp}});
+}
+
+void Texture::RegisterType() {
+    // Pictures come from PNG files; these names are for messages and for fields that hold them.
+    TypeRegistry::Asset<Texture>("Texture").Field("filter", &Texture::filter).Field("wrap", &Texture::wrap);
 }
 
 }  // namespace engine

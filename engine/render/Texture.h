@@ -11,12 +11,19 @@ namespace engine {
 struct GpuTexture;
 
 enum class TextureFilter { Point, Bilinear };
+
+void RegisterTextureFilter();
+
 enum class TextureWrap { Repeat, Clamp };
+
+void RegisterTextureWrap();
 
 // An RGBA picture in memory (8 bits per channel, rows from the bottom up, as texture coordinates run).
 // Uploaded to the GPU when first drawn, and again after its pixels change.
 class Texture : public DataAsset {
   public:
+    static void RegisterType();
+
     Texture();
     Texture(int width, int height, std::vector<std::uint8_t> rgba);
     Texture(const Texture&) = delete;

@@ -83,7 +83,8 @@ bool VerifyField(const TypeInfo& owner, const FieldInfo& field, const FieldType&
             Log::Error(
                 "TypeRegistry: the field " + owner.Name() + "." + field.name + " is of the enum type " +
                 TypeRegistry::DisplayName(type.type) +
-                ", which is not registered; add TypeRegistry::Enum for it to the layer's registration");
+                ", which is not registered; register it with TypeRegistry::Enum beside its definition and "
+                "call that from its layer's list of types");
             return false;
         case FieldKind::Struct: {
             const TypeInfo* info = TypeRegistry::Find(type.type);
@@ -91,8 +92,8 @@ bool VerifyField(const TypeInfo& owner, const FieldInfo& field, const FieldType&
             Log::Error(
                 "TypeRegistry: the field " + owner.Name() + "." + field.name + " is of the type " +
                 TypeRegistry::DisplayName(type.type) +
-                ", which is not registered as a struct; add TypeRegistry::Struct for it to the layer's "
-                "registration");
+                ", which is not registered as a struct; give it a RegisterType() with TypeRegistry::Struct "
+                "and call that from its layer's list of types");
             return false;
         }
         case FieldKind::List:
@@ -201,8 +202,9 @@ bool TypeRegistry::Verify() {
     bool complete = true;
     for (const auto& type : State().types) {
         if (type->HasBase() && !type->Base()) {
-            Log::Error("TypeRegistry: " + type->Name() + " names " + DisplayName(type->BaseCppType()) +
-                       " as its base, which is not registered; register the base too");
+            Log::Error(
+                "TypeRegistry: " + type->Name() + " names " + DisplayName(type->BaseCppType()) +
+                " as its base, which is not registered; add the base to its layer's list of types too");
             complete = false;
         }
         for (const FieldInfo& field : type->OwnFields())

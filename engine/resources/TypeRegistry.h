@@ -20,9 +20,11 @@ namespace engine {
 class Object;
 
 // The one table of authored types: components, data assets, plain structs and enums, by the names the
-// content uses. Each layer registers its types in one function (RegisterEngineTypes, and the like for the
-// layers above) called after the engine starts; static initialisers are not used, as linking from static
-// libraries drops them. The table is emptied at engine shutdown.
+// content uses. Each type registers its own fields in a static RegisterType() beside its class (an enum in
+// a Register<Enum>() function beside its definition), and each layer lists its types once in one function
+// (RegisterModuleTypes, and the like for the layers above) called after the engine starts; static
+// initialisers are not used, as linking from static libraries drops them. The table is emptied at engine
+// shutdown.
 class TypeRegistry {
   public:
     template <class T>
@@ -70,6 +72,15 @@ class TypeRegistry {
         for (const auto& [member, value] : members)
             numbered.emplace_back(std::string(member), static_cast<long long>(value));
         AddEnum(std::move(name), typeid(E), std::move(numbered));
+    }
+    // The same for an enum numbered from 0 to `last`, named by the function its module keeps for its own
+    // lookups.
+    template <class E>
+    static void Enum(std::string name, E last, std::string_view (*nameOf)(E)) {
+        std::vector<std::pair<std::string_view, E>> members;
+        for (int value = 0; value <= static_cast<int>(last); ++value)
+            members.emplace_back(nameOf(static_cast<E>(value)), static_cast<E>(value));
+        Enum<E>(std::move(name), std::span<const std::pair<std::string_view, E>>(members));
     }
 
     static const TypeInfo* Find(std::string_view name);

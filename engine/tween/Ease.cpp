@@ -5,6 +5,8 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/resources/TypeRegistry.h"
+
 namespace engine {
 
 namespace {
@@ -156,6 +158,10 @@ std::optional<Ease> EaseFromName(std::string_view name) {
     for (const auto& [value, known] : kNames)
         if (known == name) return value;
     return std::nullopt;
+}
+
+void RegisterEase() {
+    TypeRegistry::Enum("Ease", Ease::InOutBounce, &EaseName);
 }
 
 }  // namespace engine

@@ -53,4 +53,6 @@ float EaseValue(Ease ease, float t);
 std::string_view EaseName(Ease ease);
 std::optional<Ease> EaseFromName(std::string_view name);
 
+void RegisterEase();
+
 }  // namespace engine

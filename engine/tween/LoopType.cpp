@@ -1,5 +1,7 @@
 #include "engine/tween/LoopType.h"
 
+#include "engine/resources/TypeRegistry.h"
+
 namespace engine {
 
 std::string_view LoopTypeName(LoopType type) {
@@ -18,6 +20,10 @@ std::optional<LoopType> LoopTypeFromName(std::string_view name) {
     for (LoopType type : {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental})
         if (LoopTypeName(type) == name) return type;
     return std::nullopt;
+}
+
+void RegisterLoopType() {
+    TypeRegistry::Enum("LoopType", LoopType::Incremental, &LoopTypeName);
 }
 
 }  // namespace engine

@@ -11,4 +11,6 @@ enum class LoopType { Restart, Yoyo, Incremental };
 std::string_view LoopTypeName(LoopType type);
 std::optional<LoopType> LoopTypeFromName(std::string_view name);
 
+void RegisterLoopType();
+
 }  // namespace engine

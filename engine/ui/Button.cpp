@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/resources/TypeRegistry.h"
+
 namespace engine {
 
 void Button::Press() {
@@ -18,6 +20,10 @@ void Button::OnPointerDown(PointerEventData& eventData) {
 void Button::OnPointerUp(PointerEventData& eventData) {
     Selectable::OnPointerUp(eventData);
     onPointerUp.Invoke(eventData);
+}
+
+void Button::RegisterType() {
+    TypeRegistry::Component<Button>("Button").Base<Selectable>();
 }
 
 }  // namespace engine

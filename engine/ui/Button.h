@@ -9,6 +9,8 @@ namespace engine {
 // Pointer down and up are told too (for buttons held down: jump, fly up, fly down).
 class Button : public Selectable, public IPointerClickHandler {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "Button"; }
 
     Event<> onClick;

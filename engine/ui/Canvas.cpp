@@ -6,6 +6,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
@@ -84,6 +85,12 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     std::erase(Canvases().enabled, this);
+}
+
+void Canvas::RegisterType() {
+    TypeRegistry::Component<Canvas>("Canvas")
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("scaleFactor", &Canvas::scaleFactor);
 }
 
 }  // namespace engine

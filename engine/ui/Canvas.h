@@ -11,6 +11,8 @@ namespace engine {
 // another RectTransform is part of that one's layout and draws with it.
 class Canvas final : public Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "Canvas"; }
 
     int sortingOrder = 0;

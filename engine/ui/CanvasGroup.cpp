@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -39,6 +40,14 @@ void CanvasGroup::Awake() {
 
 void CanvasGroup::OnDestroy() {
     if (auto* rect = gameObject().GetComponent<RectTransform>()) rect->Detach(*this);
+}
+
+void CanvasGroup::RegisterType() {
+    TypeRegistry::Component<CanvasGroup>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
 }  // namespace engine

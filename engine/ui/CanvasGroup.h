@@ -9,6 +9,8 @@ class GameObject;
 // combine their flags (both must allow), unless a group ignores the groups above it.
 class CanvasGroup final : public Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "CanvasGroup"; }
 
     float alpha = 1.f;

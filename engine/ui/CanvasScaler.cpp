@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/resources/TypeRegistry.h"
+
 namespace engine {
 
 float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const {
@@ -15,6 +17,17 @@ float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const 
     const float logWidth = std::log2(screenWidth / referenceResolution.x);
     const float logHeight = std::log2(screenHeight / referenceResolution.y);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void CanvasScaler::RegisterType() {
+    TypeRegistry::Enum<CanvasScaler::ScaleMode>(
+        "UiScaleMode", {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+                        {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
+    TypeRegistry::Component<CanvasScaler>("CanvasScaler")
+        .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor)
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
 }
 
 }  // namespace engine

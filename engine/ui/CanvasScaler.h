@@ -8,6 +8,8 @@ namespace engine {
 // matching its width (0), its height (1) or a blend of the two on a logarithmic scale.
 class CanvasScaler final : public Component {
   public:
+    static void RegisterType();
+
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     const char* TypeName() const override { return "CanvasScaler"; }

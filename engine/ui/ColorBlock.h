@@ -5,6 +5,8 @@ namespace engine {
 
 // The tints a selectable lays over its target graphic in each state.
 struct ColorBlock {
+    static void RegisterType();
+
     Color normalColor{1.f, 1.f, 1.f, 1.f};
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1.f};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.f};

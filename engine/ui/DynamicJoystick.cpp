@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/resources/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -22,6 +23,12 @@ void DynamicJoystick::HandleInput(float magnitude, Vector2 normalised, Vector2 r
                                       normalised * (magnitude - moveThreshold_) * radius);
     }
     Joystick::HandleInput(magnitude, normalised, radius, camera);
+}
+
+void DynamicJoystick::RegisterType() {
+    TypeRegistry::Component<DynamicJoystick>("DynamicJoystick")
+        .Base<FloatingJoystick>()
+        .Field("moveThreshold", &DynamicJoystick::moveThreshold_);
 }
 
 }  // namespace engine

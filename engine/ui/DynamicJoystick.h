@@ -7,6 +7,8 @@ namespace engine {
 // radii from the centre, so the stick never runs out of travel.
 class DynamicJoystick : public FloatingJoystick {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "DynamicJoystick"; }
 
     // Radii (never negative).
@@ -17,8 +19,6 @@ class DynamicJoystick : public FloatingJoystick {
     void HandleInput(float magnitude, Vector2 normalised, Vector2 radius, const Camera* camera) override;
 
   private:
-    friend void RegisterUiTypes();
-
     float moveThreshold_ = 1.f;
 };
 

@@ -6,6 +6,8 @@ namespace engine {
 // A joystick that stays where it is authored.
 class FixedJoystick : public Joystick {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "FixedJoystick"; }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/FloatingJoystick.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -22,6 +23,10 @@ void FloatingJoystick::OnPointerDown(PointerEventData& eventData) {
 void FloatingJoystick::OnPointerUp(PointerEventData& eventData) {
     if (RectTransform* back = background.Get()) back->gameObject().SetActive(false);
     Joystick::OnPointerUp(eventData);
+}
+
+void FloatingJoystick::RegisterType() {
+    TypeRegistry::Component<FloatingJoystick>("FloatingJoystick").Base<Joystick>();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
@@ -53,6 +54,12 @@ void Graphic::Awake() {
 void Graphic::OnDestroy() {
     tintTween_.Kill();
     if (auto* rect = gameObject().GetComponent<RectTransform>()) rect->Detach(*this);
+}
+
+void Graphic::RegisterType() {
+    TypeRegistry::Component<Graphic>("Graphic")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget);
 }
 
 }  // namespace engine

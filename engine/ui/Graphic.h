@@ -15,6 +15,8 @@ struct UiMesh;
 // graphic with `raycastTarget` is what touches hit.
 class Graphic : public Component {
   public:
+    static void RegisterType();
+
     Color color;
     bool raycastTarget = true;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
 
@@ -102,6 +103,22 @@ void Image::AddRadialFill(UiMesh& mesh, Vector2 min, Vector2 max, Color tint) co
         mesh.AddTriangle(hub, previous, next);
         previous = next;
     }
+}
+
+void Image::RegisterType() {
+    TypeRegistry::Enum<Image::Type>("ImageType",
+                                    {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}});
+    TypeRegistry::Enum<Image::FillMethod>("FillMethod", {{"Horizontal", Image::FillMethod::Horizontal},
+                                                         {"Vertical", Image::FillMethod::Vertical},
+                                                         {"Radial360", Image::FillMethod::Radial360}});
+    TypeRegistry::Component<Image>("Image")
+        .Base<Graphic>()
+        .Field("sprite", &Image::sprite)
+        .Field("imageType", &Image::type)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("fillClockwise", &Image::fillClockwise);
 }
 
 }  // namespace engine

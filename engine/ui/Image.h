@@ -11,6 +11,8 @@ class Sprite;
 // vertical bar cropped at `fillAmount`, or a radial sweep (a clock face) that grows from `fillOrigin`.
 class Image : public Graphic {
   public:
+    static void RegisterType();
+
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -116,6 +117,17 @@ void Joystick::OnPointerUp(PointerEventData&) {
 
 void Joystick::OnInitializePotentialDrag(PointerEventData& eventData) {
     eventData.useDragThreshold = false;
+}
+
+void Joystick::RegisterType() {
+    TypeRegistry::Component<Joystick>("Joystick")
+        .Field("handleRange", &Joystick::handleRange_)
+        .Field("deadZone", &Joystick::deadZone_)
+        .Field("axisOptions", &Joystick::axisOptions)
+        .Field("snapX", &Joystick::snapX)
+        .Field("snapY", &Joystick::snapY)
+        .Field("background", &Joystick::background)
+        .Field("handle", &Joystick::handle);
 }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ class Joystick : public Component,
                  public IPointerUpHandler,
                  public IInitializePotentialDragHandler {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "Joystick"; }
 
     AxisOptions axisOptions = AxisOptions::Both;
@@ -81,8 +83,6 @@ class Joystick : public Component,
     void Start() override;
 
   private:
-    friend void RegisterUiTypes();
-
     void FormatInput();
 
     float handleRange_ = 1.f;

@@ -1,6 +1,7 @@
 #include "engine/ui/RawImage.h"
 
 #include "engine/render/Texture.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
 
@@ -11,6 +12,13 @@ void RawImage::PopulateMesh(UiMesh& mesh) const {
     const UiRect rect = rectTransform().LocalRect();
     mesh.AddQuad(rect.Min(), rect.Max(), {uvRect.x, uvRect.y}, {uvRect.x + uvRect.z, uvRect.y + uvRect.w},
                  DrawnColor());
+}
+
+void RawImage::RegisterType() {
+    TypeRegistry::Component<RawImage>("RawImage")
+        .Base<Graphic>()
+        .Field("texture", &RawImage::texture)
+        .Field("uvRect", &RawImage::uvRect);
 }
 
 }  // namespace engine

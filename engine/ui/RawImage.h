@@ -9,6 +9,8 @@ namespace engine {
 // A texture shown as it is over its rectangle (a screenshot, a render of a model).
 class RawImage : public Graphic {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "RawImage"; }
 
     std::shared_ptr<Texture> texture;

@@ -7,6 +7,8 @@ namespace engine {
 // reach nothing below it (a scroll list's viewport).
 class RectMask2D final : public Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "RectMask2D"; }
 
     void Awake() override;

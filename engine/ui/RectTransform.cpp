@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -186,6 +187,15 @@ void RectTransform::Detach(const Component& part) {
 
 void RectTransform::Awake() {
     Sync();
+}
+
+void RectTransform::RegisterType() {
+    TypeRegistry::Component<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin_)
+        .Field("anchorMax", &RectTransform::anchorMax_)
+        .Field("pivot", &RectTransform::pivot_)
+        .Field("sizeDelta", &RectTransform::sizeDelta_)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition_);
 }
 
 }  // namespace engine

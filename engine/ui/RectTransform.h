@@ -23,6 +23,8 @@ class RectMask2D;
 // keeps the anchored position. The rectangle of a root (no RectTransform above) is its size delta.
 class RectTransform final : public Component {
   public:
+    static void RegisterType();
+
     enum class Axis { Horizontal, Vertical };
 
     const char* TypeName() const override { return "RectTransform"; }
@@ -87,8 +89,6 @@ class RectTransform final : public Component {
     void Awake() override;
 
   private:
-    friend void RegisterUiTypes();
-
     // Places the root canvas and syncs every RectTransform from the root down to this one.
     void Refresh() const;
     Vector2 AnchorReferenceWithin(const UiRect& parentRect) const;

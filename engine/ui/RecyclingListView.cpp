@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Instantiate.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -174,6 +175,15 @@ void RecyclingListView::UpdateRows(bool refill) {
     }
     for (const Row& row : rows_)
         if (row.index < 0 && row.object && row.object->ActiveSelf()) row.object->SetActive(false);
+}
+
+void RecyclingListView::RegisterType() {
+    TypeRegistry::Component<RecyclingListView>("RecyclingListView")
+        .Field("itemPrefab", &RecyclingListView::itemPrefab)
+        .Field("itemHeight", &RecyclingListView::itemHeight)
+        .Field("spacing", &RecyclingListView::spacing)
+        .Field("paddingTop", &RecyclingListView::paddingTop)
+        .Field("paddingBottom", &RecyclingListView::paddingBottom);
 }
 
 }  // namespace engine

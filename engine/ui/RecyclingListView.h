@@ -18,6 +18,8 @@ class ScrollRect;
 // viewport are filled again for the indices that come into it. The content's height follows the count.
 class RecyclingListView : public Component {
   public:
+    static void RegisterType();
+
     // Fills a row for the item at `index`.
     using FillItem = std::function<void(GameObject& row, int index)>;
 

@@ -24,6 +24,8 @@ class ScrollRect : public Component,
                    public IEndDragHandler,
                    public IScrollHandler {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "ScrollRect"; }
 
     Ref<RectTransform> content;

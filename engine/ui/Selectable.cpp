@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -101,6 +102,19 @@ void Selectable::ShowState(bool instant) {
             break;
         }
     }
+}
+
+void Selectable::RegisterType() {
+    TypeRegistry::Enum<Selectable::Transition>("Transition",
+                                               {{"None", Selectable::Transition::None},
+                                                {"ColorTint", Selectable::Transition::ColorTint},
+                                                {"Scale", Selectable::Transition::Scale}});
+    TypeRegistry::Component<Selectable>("Selectable")
+        .Field("interactable", &Selectable::interactable_)
+        .Field("transition", &Selectable::transition)
+        .Field("colors", &Selectable::colors)
+        .Field("pressedScale", &Selectable::pressedScale)
+        .Field("targetGraphic", &Selectable::targetGraphic);
 }
 
 }  // namespace engine

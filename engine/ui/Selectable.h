@@ -22,6 +22,8 @@ class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
   public:
+    static void RegisterType();
+
     enum class Transition { None, ColorTint, Scale };
     enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
@@ -58,8 +60,6 @@ class Selectable : public Component,
     bool isPointerInside_ = false;
 
   private:
-    friend void RegisterUiTypes();
-
     void ShowState(bool instant);
     Transform* ScaledTransform() const;
 

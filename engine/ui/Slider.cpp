@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/resources/TypeRegistry.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -122,6 +123,23 @@ void Slider::Awake() {
 void Slider::OnEnable() {
     Selectable::OnEnable();
     UpdateVisuals();
+}
+
+void Slider::RegisterType() {
+    TypeRegistry::Enum<Slider::Direction>("SliderDirection",
+                                          {{"LeftToRight", Slider::Direction::LeftToRight},
+                                           {"RightToLeft", Slider::Direction::RightToLeft},
+                                           {"BottomToTop", Slider::Direction::BottomToTop},
+                                           {"TopToBottom", Slider::Direction::TopToBottom}});
+    TypeRegistry::Component<Slider>("Slider")
+        .Base<Selectable>()
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect)
+        .Field("direction", &Slider::direction)
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("wholeNumbers", &Slider::wholeNumbers)
+        .Field("value", &Slider::value_);
 }
 
 }  // namespace engine

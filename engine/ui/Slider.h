@@ -15,6 +15,8 @@ class RectTransform;
 // keeps the offset to where it was grabbed.
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
   public:
+    static void RegisterType();
+
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     const char* TypeName() const override { return "Slider"; }
@@ -45,8 +47,6 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
     void OnEnable() override;
 
   private:
-    friend void RegisterUiTypes();
-
     float ClampValue(float value) const;
     void Set(float value, bool notify);
     void UpdateVisuals();

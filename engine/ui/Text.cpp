@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/resources/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiPainter.h"
@@ -115,6 +116,23 @@ void Text::Draw(UiPainter& painter) const {
                             {segment.color.r * tint.r, segment.color.g * tint.g, segment.color.b * tint.b,
                              segment.color.a * tint.a});
     }
+}
+
+void Text::RegisterType() {
+    TypeRegistry::Enum<Text::WrapMode>(
+        "HorizontalWrapMode", {{"Wrap", Text::WrapMode::Wrap}, {"Overflow", Text::WrapMode::Overflow}});
+    TypeRegistry::Component<Text>("Text")
+        .Base<Graphic>()
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("fontStyle", &Text::fontStyle)
+        .Field("alignment", &Text::alignment)
+        .Field("supportRichText", &Text::supportRichText)
+        .Field("horizontalOverflow", &Text::horizontalOverflow)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
+        .Field("resizeTextMinSize", &Text::resizeTextMinSize)
+        .Field("resizeTextMaxSize", &Text::resizeTextMaxSize);
 }
 
 }  // namespace engine

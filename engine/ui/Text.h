@@ -12,6 +12,8 @@ namespace engine {
 // size tags style runs of it and are not shown (see RichText). Font sizes are canvas units.
 class Text : public Graphic {
   public:
+    static void RegisterType();
+
     enum class WrapMode { Wrap, Overflow };
 
     const char* TypeName() const override { return "Text"; }

@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/resources/TypeRegistry.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -31,6 +32,13 @@ void Toggle::OnPointerClick(PointerEventData&) {
 void Toggle::OnEnable() {
     Selectable::OnEnable();
     ShowMark(true);
+}
+
+void Toggle::RegisterType() {
+    TypeRegistry::Component<Toggle>("Toggle")
+        .Base<Selectable>()
+        .Field("graphic", &Toggle::graphic)
+        .Field("isOn", &Toggle::isOn_);
 }
 
 }  // namespace engine

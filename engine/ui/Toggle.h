@@ -11,6 +11,8 @@ class Graphic;
 // An on/off switch flipped by a tap; its `graphic` (a check mark) shows only while it is on.
 class Toggle : public Selectable, public IPointerClickHandler {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "Toggle"; }
 
     Ref<Graphic> graphic;
@@ -26,8 +28,6 @@ class Toggle : public Selectable, public IPointerClickHandler {
     void OnEnable() override;
 
   private:
-    friend void RegisterUiTypes();
-
     void Set(bool on, bool notify);
     void ShowMark(bool instant);
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/resources/TypeRegistry.h"
 #include "extension/audio/AudioManager.h"
 
 namespace VornExtension::Audio {
@@ -173,6 +174,10 @@ void AudioItem::Set3DSound(engine::AudioRolloffMode rolloffMode, float minDistan
 
 void AudioItem::SetNormalSound() {
     Source().spatialBlend = 0.f;
+}
+
+void AudioItem::RegisterType() {
+    engine::TypeRegistry::Component<AudioItem>("AudioItem");
 }
 
 }  // namespace VornExtension::Audio

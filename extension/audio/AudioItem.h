@@ -19,6 +19,8 @@ namespace VornExtension::Audio {
 // looping, fades its volume on real time, and goes back to the manager's free list when it is recycled.
 class AudioItem : public engine::Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "AudioItem"; }
 
     // Runs once when a clip started by PlaySoundOnce has played through (or was stopped), then is cleared.

@@ -10,6 +10,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Instantiate.h"
+#include "engine/resources/TypeRegistry.h"
 #include "extension/audio/AudioUltilities.h"
 #include "extension/audio/VornAudioSettings.h"
 
@@ -201,6 +202,16 @@ void AudioManager::ResetMixerVolumn(AudioMixerGroupType type) {
 
 SoundPlayer& AudioManager::GetSoundPlayer(const std::shared_ptr<engine::AudioClip>& clip) {
     return soundPlayers_[clip];
+}
+
+void AudioManager::RegisterType() {
+    engine::TypeRegistry::Component<AudioManager>("AudioManager")
+        .Field("mainMixer", &AudioManager::mainMixer)
+        .Field("audioItemTemplate", &AudioManager::audioItemTemplate)
+        .Field("defaultBGMusicVolume", &AudioManager::defaultBGMusicVolume)
+        .Field("defaultSfxVolume", &AudioManager::defaultSfxVolume)
+        .Field("buttonClickAudio", &AudioManager::buttonClickAudio)
+        .Field("spatialMinDistance", &AudioManager::spatialMinDistance);
 }
 
 }  // namespace VornExtension::Audio

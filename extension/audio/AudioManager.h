@@ -28,6 +28,8 @@ namespace VornExtension::Audio {
 // list when their clip ends, and the player's volumes applied to the mixer. Lives in the first scene.
 class AudioManager : public VornExtension::Singleton<AudioManager> {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "AudioManager"; }
 
     // The mixer with the groups "Master", "BgMusic", "Sfx" and their exposed volumes.

@@ -9,4 +9,6 @@ enum class AudioMixerGroupType : int {
     SFX = 2,
 };
 
+void RegisterAudioMixerGroupType();
+
 }  // namespace VornExtension::Audio

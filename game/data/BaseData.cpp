@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TypeRegistry.h"
 
 bool BaseData::HasSameID(const BaseData& data) const {
     return ID == data.ID;
@@ -19,4 +20,13 @@ void BaseData::ReportEmptyEntry(std::string_view field, std::size_t index) const
         fmt::format("{}: /{}/{}: the entry is empty and is left out; name an asset or remove "
                     "the entry",
                     file, field, index));
+}
+
+void BaseData::RegisterType() {
+    engine::TypeRegistry::Asset<BaseData>("BaseData")
+        .Field("ID", &BaseData::ID)
+        .Field("Name", &BaseData::Name)
+        .Field("Description", &BaseData::Description)
+        .Field("Avatar", &BaseData::Avatar)
+        .Field("SortPriority", &BaseData::SortPriority);
 }

@@ -11,6 +11,8 @@
 // store under keys made from that ID.
 class BaseData : public engine::DataAsset {
   public:
+    static void RegisterType();
+
     // Unique within the game: saved-state keys are built from it.
     std::string ID;
     // Display name; for a world also the name of its scene.

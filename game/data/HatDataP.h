@@ -10,6 +10,8 @@ class GameObject;
 // A hat or a pair of glasses worn by the character.
 class HatDataP : public ShopDataP {
   public:
+    static void RegisterType();
+
     HatSlot Slot = HatSlot::Hat;
     // The recyclable model template shown on the character.
     engine::Ref<engine::GameObject> ModelPrefab;

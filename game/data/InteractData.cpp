@@ -1,5 +1,6 @@
 #include "game/data/InteractData.h"
 
+#include "engine/resources/TypeRegistry.h"
 #include "extension/PrefsExtension.h"
 
 std::string InteractData::InteractedKey() const {
@@ -12,4 +13,8 @@ bool InteractData::IsInteracted() const {
 
 void InteractData::SetIsInteracted(bool interacted) {
     VornExtension::PrefsExtension::SetBool(InteractedKey(), interacted);
+}
+
+void InteractData::RegisterType() {
+    engine::TypeRegistry::Asset<InteractData>("InteractData").Base<BaseData>();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsBatch.h"
+#include "engine/resources/TypeRegistry.h"
 
 engine::StaticEvent<InventoryData*, bool> InventoryData::OnChangeQuantity;
 
@@ -50,3 +51,9 @@ bool InventoryData::TryConsume(int quantity) {
 }
 
 void InventoryData::OnComsume(int) {}
+
+void InventoryData::RegisterType() {
+    engine::TypeRegistry::Asset<InventoryData>("InventoryData")
+        .Base<BaseData>()
+        .Field("defaultQuantity", &InventoryData::defaultQuantity);
+}

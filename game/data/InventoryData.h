@@ -7,6 +7,8 @@
 // A counted stock of one kind of thing (lives, tickets), stored under "INVENTORY_QUANTITIES" + ID.
 class InventoryData : public BaseData {
   public:
+    static void RegisterType();
+
     static constexpr const char* INVENTORY_QUANTITIES = "INVENTORY_QUANTITIES";
 
     // The stock before anything is stored.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/TypeRegistry.h"
 
 engine::StaticEvent<ItemData*, int> ItemData::OnCollect;
 engine::StaticEvent<ItemData*, int> ItemData::OnConsume;
@@ -42,3 +43,11 @@ bool ItemData::Consume(int quantity) {
 }
 
 void ItemData::ResetData() {}
+
+void ItemData::RegisterType() {
+    engine::TypeRegistry::Asset<ItemData>("ItemData")
+        .Base<BaseData>()
+        .Field("Prefab", &ItemData::Prefab)
+        .Field("Holdable", &ItemData::Holdable)
+        .Field("InfinityQuantity", &ItemData::InfinityQuantity);
+}

@@ -13,6 +13,8 @@ class GameObject;
 // "item_quantity_" + ID.
 class ItemData : public BaseData {
   public:
+    static void RegisterType();
+
     // The item's template object in the level.
     engine::Ref<engine::GameObject> Prefab;
     bool Holdable = true;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsBatch.h"
+#include "engine/resources/TypeRegistry.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -80,4 +81,11 @@ void LimitedInventory::OnComsume(int consumed) {
     // toward the next unit would be lost. Taking a full stock below its cap starts it too, or a start
     // time left over from long ago would refill the spent units at once.
     if (Quantity() + consumed >= MaxQuantity) SetTimeStartCountDownHeart(DateTime::Now());
+}
+
+void LimitedInventory::RegisterType() {
+    engine::TypeRegistry::Asset<LimitedInventory>("LimitedInventory")
+        .Base<InventoryData>()
+        .Field("MaxQuantity", &LimitedInventory::MaxQuantity)
+        .Field("TimeRefill", &LimitedInventory::TimeRefill);
 }

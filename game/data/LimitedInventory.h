@@ -8,6 +8,8 @@
 // stored start time, so units accrue while the game is closed.
 class LimitedInventory : public InventoryData {
   public:
+    static void RegisterType();
+
     // The refill cap.
     int MaxQuantity = 0;
     // Real seconds per refilled unit; positive.

@@ -3,4 +3,7 @@
 #include "game/data/ListBaseData.h"
 
 // A plain catalogue of interaction flags.
-class ListInteractData : public ListBaseData<InteractData> {};
+class ListInteractData : public ListBaseData<InteractData> {
+  public:
+    static void RegisterType();
+};

@@ -1,6 +1,7 @@
 #include "game/data/ListItemData.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/data/RegisterList.h"
 
 std::string ListItemData::HoldingID() const {
     return engine::PlayerPrefs::GetString(HoldingItemKey, "");
@@ -32,4 +33,8 @@ std::shared_ptr<ItemData> ListItemData::GetOwnedItem() const {
     for (const auto& data : Datas)
         if (data->Quantity() > 0) return data;
     return nullptr;
+}
+
+void ListItemData::RegisterType() {
+    RegisterList<ListItemData>("ListItemData");
 }

@@ -9,6 +9,8 @@
 // The item catalogue, with the item the player holds stored under "holding_item_id".
 class ListItemData : public ListBaseData<ItemData> {
   public:
+    static void RegisterType();
+
     static constexpr const char* HoldingItemKey = "holding_item_id";
 
     // The stored ID of the held item; empty when nothing is held.

@@ -3,4 +3,7 @@
 #include "game/data/RoomData.h"
 
 // A plain catalogue of rooms.
-class ListRoomData : public ListBaseData<RoomData> {};
+class ListRoomData : public ListBaseData<RoomData> {
+  public:
+    static void RegisterType();
+};

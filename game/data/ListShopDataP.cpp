@@ -1,6 +1,7 @@
 #include "game/data/ListShopDataP.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/data/RegisterList.h"
 
 engine::StaticEvent<const std::string&, ShopDataP*> ListShopDataP::OnChangeUsing;
 
@@ -44,4 +45,8 @@ std::vector<std::shared_ptr<ShopDataP>> ListShopDataP::OwnedSkins() const {
     for (const auto& data : Datas)
         if (data->IsOwned()) owned.push_back(data);
     return owned;
+}
+
+void ListShopDataP::RegisterType() {
+    RegisterList<ListShopDataP>("ListShopDataP");
 }

@@ -10,6 +10,8 @@
 // A shop catalogue (skins, hats) with the one entry in use, stored under "using_item_" + the catalogue's ID.
 class ListShopDataP : public ListBaseData<ShopDataP> {
   public:
+    static void RegisterType();
+
     // Raised with the catalogue's ID and the entry put in use.
     static engine::StaticEvent<const std::string&, ShopDataP*> OnChangeUsing;
 

@@ -3,4 +3,7 @@
 #include "game/data/SkinDataP.h"
 
 // A plain catalogue of skins.
-class ListSkinDataP : public ListBaseData<SkinDataP> {};
+class ListSkinDataP : public ListBaseData<SkinDataP> {
+  public:
+    static void RegisterType();
+};

@@ -1,5 +1,7 @@
 #include "game/data/ListTemporaryInventory.h"
 
+#include "engine/resources/TypeRegistry.h"
+
 bool ListTemporaryInventory::HasEnoughQuantities() const {
     for (const auto& entry : Temporaries)
         if (!entry.HasEnoughQuantity()) return false;
@@ -20,4 +22,9 @@ std::shared_ptr<InventoryData> ListTemporaryInventory::GetNotEnoughInventory() c
     for (const auto& entry : Temporaries)
         if (!entry.HasEnoughQuantity()) return entry.Data;
     return nullptr;
+}
+
+void ListTemporaryInventory::RegisterType() {
+    engine::TypeRegistry::Struct<ListTemporaryInventory>("ListTemporaryInventory")
+        .Field("Temporaries", &ListTemporaryInventory::Temporaries);
 }

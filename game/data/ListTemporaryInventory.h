@@ -7,6 +7,8 @@
 
 // Requirements checked and paid together (or grants given together).
 struct ListTemporaryInventory {
+    static void RegisterType();
+
     std::vector<TemporaryInventory> Temporaries;
 
     // Every entry has enough; true for an empty list.

@@ -1,6 +1,7 @@
 #include "game/data/ListWorldDataP.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/data/RegisterList.h"
 
 std::string ListWorldDataP::SelectedWorldID() const {
     return engine::PlayerPrefs::GetString(SelectedWorldKey, "");
@@ -78,4 +79,8 @@ std::vector<std::shared_ptr<RoomData>> ListWorldDataP::AllRooms() const {
     for (const auto& world : Datas)
         rooms.insert(rooms.end(), world->Datas.begin(), world->Datas.end());
     return rooms;
+}
+
+void ListWorldDataP::RegisterType() {
+    RegisterList<ListWorldDataP>("ListWorldDataP");
 }

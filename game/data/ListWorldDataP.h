@@ -12,6 +12,8 @@
 // of the first world (null only when the catalogue has no room at all).
 class ListWorldDataP : public ListBaseData<WorldDataP> {
   public:
+    static void RegisterType();
+
     static constexpr const char* SelectedWorldKey = "selected_world_id";
 
     // Stored under "selected_world_id"; empty when none is selected.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsBatch.h"
+#include "engine/resources/TypeRegistry.h"
 #include "extension/PrefsExtension.h"
 
 using VornExtension::PrefsExtension;
@@ -82,4 +83,13 @@ void LockedFeatureData::OnLoaded() {
                         Path()));
     DropEmptyEntries(FeaturesToUnlock, "FeaturesToUnlock");
     DropEmptyEntries(FeaturesToOwn, "FeaturesToOwn");
+}
+
+void LockedFeatureData::RegisterType() {
+    engine::TypeRegistry::Asset<LockedFeatureData>("LockedFeatureData")
+        .Base<BaseData>()
+        .Field("DefaultUnlocked", &LockedFeatureData::DefaultUnlocked)
+        .Field("DefaultOwned", &LockedFeatureData::DefaultOwned)
+        .Field("FeaturesToUnlock", &LockedFeatureData::FeaturesToUnlock)
+        .Field("FeaturesToOwn", &LockedFeatureData::FeaturesToOwn);
 }

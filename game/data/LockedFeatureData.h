@@ -10,6 +10,8 @@
 // store; owning cascades to the features listed in FeaturesToUnlock and FeaturesToOwn.
 class LockedFeatureData : public BaseData {
   public:
+    static void RegisterType();
+
     bool DefaultUnlocked = false;
     bool DefaultOwned = false;
     // Unlocked, then owned, whenever this feature is owned.

@@ -8,6 +8,8 @@
 // unlocked when its checkpoint is first reached.
 class RoomData : public LockedFeatureData {
   public:
+    static void RegisterType();
+
     // Authoring aids; not read in play.
     engine::Vector3 ScenePosition{0.f, 0.f, 0.f};
     engine::Vector3 SceneEulerAngles{0.f, 0.f, 0.f};

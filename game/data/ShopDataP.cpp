@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsBatch.h"
+#include "engine/resources/TypeRegistry.h"
 #include "game/data/ListShopDataP.h"
 
 ShopDataP::~ShopDataP() = default;
@@ -28,4 +29,13 @@ void ShopDataP::Use() {
 
 bool ShopDataP::IsUsing() const {
     return Manager && Manager->UsingID() == ID;
+}
+
+void ShopDataP::RegisterType() {
+    engine::TypeRegistry::Asset<ShopDataP>("ShopDataP")
+        .Base<LockedFeatureData>()
+        .Field("NameSprite", &ShopDataP::NameSprite)
+        .Field("BGSprite", &ShopDataP::BGSprite)
+        .Field("Manager", &ShopDataP::Manager)
+        .Field("Price", &ShopDataP::Price);
 }

@@ -9,6 +9,8 @@ class ListShopDataP;
 // An entry of a shop catalogue (a skin, a hat): bought with coins, and put in use once owned.
 class ShopDataP : public LockedFeatureData {
   public:
+    static void RegisterType();
+
     ~ShopDataP() override = 0;
 
     // Content paths of sprites; empty for none.

@@ -1,6 +1,7 @@
 #include "game/data/SkinDataP.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/TypeRegistry.h"
 
 std::string SkinDataP::ProgressKey() const {
     return "get_skin_progress_" + ID;
@@ -22,4 +23,11 @@ float SkinDataP::UnlockPercent() const {
 
 bool SkinDataP::CanUnlock() const {
     return UnlockProgress() >= TotalUnlockProgress;
+}
+
+void SkinDataP::RegisterType() {
+    engine::TypeRegistry::Asset<SkinDataP>("SkinDataP")
+        .Base<ShopDataP>()
+        .Field("ModelPrefab", &SkinDataP::ModelPrefab)
+        .Field("TotalUnlockProgress", &SkinDataP::TotalUnlockProgress);
 }

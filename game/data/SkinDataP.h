@@ -11,6 +11,8 @@ class GameObject;
 // A character skin: its model template and the progress steps that unlock it (one per stage clear).
 class SkinDataP : public ShopDataP {
   public:
+    static void RegisterType();
+
     // The character model template.
     engine::Ref<engine::GameObject> ModelPrefab;
     // Progress steps needed to unlock the skin.

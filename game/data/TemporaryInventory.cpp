@@ -1,6 +1,7 @@
 #include "game/data/TemporaryInventory.h"
 
 #include "engine/core/Log.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace {
 
@@ -23,4 +24,10 @@ void TemporaryInventory::AddQuantity() const {
 
 void TemporaryInventory::SubtractQuantity() const {
     if (HasEnoughQuantity()) Data->TryConsume(Quantity);
+}
+
+void TemporaryInventory::RegisterType() {
+    engine::TypeRegistry::Struct<TemporaryInventory>("TemporaryInventory")
+        .Field("Data", &TemporaryInventory::Data)
+        .Field("Quantity", &TemporaryInventory::Quantity);
 }

@@ -11,6 +11,8 @@ class GameObject;
 // A vehicle the player can be given for a while: a jetpack or a hover bike.
 class VehicleDataP : public BaseData {
   public:
+    static void RegisterType();
+
     VehicleType Type = VehicleType::Foot;
     VehicleSlot Slot = VehicleSlot::Normal;
     // The recyclable model template attached at Slot.

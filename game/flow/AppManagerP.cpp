@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/resources/TypeRegistry.h"
 #include "extension/audio/AudioManager.h"
 #include "game/flow/DataManagerP.h"
 #include "game/flow/GameplayManagerP.h"
@@ -37,4 +38,8 @@ void AppManagerP::CheckShowSelectView() {
 
 void AppManagerP::OnRate(int star) {
     Services::LogEvent("rate_app", {{"star", std::to_string(star)}});
+}
+
+void AppManagerP::RegisterType() {
+    engine::TypeRegistry::Component<AppManagerP>("AppManagerP").Field("bgSound", &AppManagerP::bgSound);
 }

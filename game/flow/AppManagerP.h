@@ -11,6 +11,8 @@ class AudioClip;
 // screens, activates the player and, on the first launch, asks for the first- or third-person view.
 class AppManagerP : public VornExtension::Singleton<AppManagerP> {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "AppManagerP"; }
 
     // The background music started when loading ends.

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/TypeRegistry.h"
 #include "extension/audio/AudioManager.h"
 #include "game/data/RoomData.h"
 #include "game/flow/DataManagerP.h"
@@ -70,4 +71,16 @@ void CheckPoint::OnPlayerEnter(PlayerP& /*player*/) {
         nullptr, OpenScreenLater(Data->IsLastRoom ? "CompleteGameGUI" : "CheckPointGUI", ScreenDelay));
     Toggle(true);
     DataManagerP::SetCheckPointCount(DataManagerP::CheckPointCount() + 1);
+}
+
+void CheckPoint::RegisterType() {
+    engine::TypeRegistry::Component<CheckPoint>("CheckPoint")
+        .Field("Data", &CheckPoint::Data)
+        .Field("StartPoint", &CheckPoint::StartPoint)
+        .Field("effect", &CheckPoint::effect)
+        .Field("sound", &CheckPoint::sound)
+        .Field("onGroup", &CheckPoint::onGroup)
+        .Field("offGroup", &CheckPoint::offGroup)
+        .Field("main", &CheckPoint::main)
+        .Field("rotateMain", &CheckPoint::rotateMain);
 }

@@ -19,6 +19,8 @@ class RoomData;
 // room) opens shortly after.
 class CheckPoint : public engine::Component, public IPlayerEnterTrigger {
   public:
+    static void RegisterType();
+
     // Seconds of real time between reaching the checkpoint and its screen.
     static constexpr float ScreenDelay = 0.2f;
 

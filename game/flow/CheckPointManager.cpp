@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resources/TypeRegistry.h"
 #include "game/data/RoomData.h"
 #include "game/flow/CheckPoint.h"
 #include "game/flow/GameplayManagerP.h"
@@ -76,4 +77,9 @@ void CheckPointManager::Start() {
                         "the player; the first scene must hold one",
                         gameObject().Path()));
     }
+}
+
+void CheckPointManager::RegisterType() {
+    engine::TypeRegistry::Component<CheckPointManager>("CheckPointManager")
+        .Field("rooms", &CheckPointManager::rooms);
 }

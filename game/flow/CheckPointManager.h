@@ -15,6 +15,8 @@ class RoomData;
 // return null only for an empty list.
 class CheckPointManager : public engine::Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "CheckPointManager"; }
 
     // In play order; never empty in a playable world.

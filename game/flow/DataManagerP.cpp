@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TypeRegistry.h"
 #include "extension/PrefsExtension.h"
 #include "game/data/HatDataP.h"
 #include "game/data/ListItemData.h"
@@ -171,4 +172,10 @@ engine::Routine DataManagerP::LoadCatalogue(std::string path, const char* typeNa
         "DataManagerP: the catalogue '{}' is missing or is not a {}, so it stays empty and the game cannot "
         "leave the loading screen; add a {} asset at that content path",
         path, typeName, typeName));
+}
+
+void DataManagerP::RegisterType() {
+    engine::TypeRegistry::Component<DataManagerP>("DataManagerP")
+        .Field("posSpawn", &DataManagerP::posSpawn)
+        .Field("engagementTimes", &DataManagerP::engagementTimes);
 }

@@ -28,6 +28,8 @@ class SkinDataP;
 // minutes of play per view.
 class DataManagerP : public VornExtension::Singleton<DataManagerP> {
   public:
+    static void RegisterType();
+
     // Where the catalogues live: the root followed by "/Skins", "/Hats", "/Items", "/Worlds".
     static constexpr const char* ListRoot = "Datas/_List";
 

@@ -10,6 +10,8 @@ class AudioClip;
 // Sound clips shared by level objects and bots.
 class GameAudioConfigP : public engine::DataAsset {
   public:
+    static void RegisterType();
+
     std::shared_ptr<engine::AudioClip> Spring;
     std::shared_ptr<engine::AudioClip> Break;
     std::shared_ptr<engine::AudioClip> DoorOpen;

@@ -13,6 +13,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/resources/TypeRegistry.h"
 #include "game/data/ListShopDataP.h"
 #include "game/data/ListWorldDataP.h"
 #include "game/data/SkinDataP.h"
@@ -291,4 +292,12 @@ void GameplayManagerP::ChangePlayerModelToUsingSkin() {
     DataManagerP* data = DataManagerP::Ins();
     const std::shared_ptr<ShopDataP> inUse = data && data->ShopSkins ? data->ShopSkins->Using() : nullptr;
     p->Graphic()->ChangeModel(dynamic_cast<SkinDataP*>(inUse.get()));
+}
+
+void GameplayManagerP::RegisterType() {
+    engine::TypeRegistry::Component<GameplayManagerP>("GameplayManagerP")
+        .Field("player", &GameplayManagerP::player)
+        .Field("configs", &GameplayManagerP::configs)
+        .Field("vehicles", &GameplayManagerP::vehicles)
+        .Field("camPos", &GameplayManagerP::camPos);
 }

@@ -31,6 +31,8 @@ class VehicleDataP;
 // volume, so a scripted run reaches that checkpoint; O the live virtual camera follows camPos.
 class GameplayManagerP : public VornExtension::Singleton<GameplayManagerP> {
   public:
+    static void RegisterType();
+
     // Checkpoints the player must have passed before interstitials show.
     static constexpr int InterCheckPointThreshold = 2;
 

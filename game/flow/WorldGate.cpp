@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resources/TypeRegistry.h"
 #include "game/data/WorldDataP.h"
 #include "game/flow/Services.h"
 #include "game/flow/WorldLoader.h"
@@ -18,4 +19,8 @@ void WorldGate::OnPlayerEnter(PlayerP& /*player*/) {
     Services::OpenFlashScreen([world = worldData] {
         if (WorldLoader* loader = WorldLoader::Ins()) loader->LoadWorld(world, nullptr);
     });
+}
+
+void WorldGate::RegisterType() {
+    engine::TypeRegistry::Component<WorldGate>("WorldGate").Field("worldData", &WorldGate::worldData);
 }

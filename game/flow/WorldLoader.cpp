@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/resources/TypeRegistry.h"
 #include "game/data/WorldDataP.h"
 #include "game/flow/GameplayManagerP.h"
 #include "game/flow/Services.h"
@@ -74,4 +75,8 @@ engine::Routine WorldLoader::IELoadWorld(std::shared_ptr<WorldDataP> world, std:
     if (finish) finish();
     OnLoadedNewWorld.Invoke();
     engine::Log::Info("loaded world");
+}
+
+void WorldLoader::RegisterType() {
+    engine::TypeRegistry::Component<WorldLoader>("WorldLoader");
 }

@@ -12,6 +12,8 @@ class WorldDataP;
 // from the start of a load until it ends; the new scene's checkpoint manager places it meanwhile.
 class WorldLoader : public VornExtension::Singleton<WorldLoader> {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "WorldLoader"; }
 
     // Raised at the end of every load.

@@ -1,12 +1,15 @@
 #include "game/items/InteractableObject.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/TypeRegistry.h"
 #include "extension/PoolObjects.h"
 #include "extension/RecylableObject.h"
 #include "extension/audio/AudioManager.h"
 #include "game/data/InteractData.h"
+#include "game/data/ItemData.h"
 
 bool InteractableObject::Interactable() const {
     return mainCollider && mainCollider->IsEnabled();
@@ -38,4 +41,17 @@ void InteractableObject::ResetStates() {
 
 void InteractableObject::Start() {
     ResetStates();
+}
+
+void InteractableObject::RegisterType() {
+    engine::TypeRegistry::Component<InteractableObject>("InteractableObject")
+        .Field("ActionType", &InteractableObject::ActionType)
+        .Field("ActionPoint", &InteractableObject::ActionPoint)
+        .Field("mainCollider", &InteractableObject::mainCollider)
+        .Field("saveState", &InteractableObject::saveState)
+        .Field("data", &InteractableObject::data)
+        .Field("RequireItem", &InteractableObject::RequireItem)
+        .Field("effect", &InteractableObject::effect)
+        .Field("recylableEffect", &InteractableObject::recylableEffect)
+        .Field("interactSound", &InteractableObject::interactSound);
 }

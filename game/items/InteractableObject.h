@@ -21,6 +21,8 @@ class InteractData;
 // flag that brings the object back in its used state on later visits.
 class InteractableObject : public engine::Component, public IInteractable {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "InteractableObject"; }
 
     ::ActionType ActionType = ::ActionType::Attack;

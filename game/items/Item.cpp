@@ -1,6 +1,8 @@
 #include "game/items/Item.h"
 
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
+#include "game/data/ItemData.h"
 #include "game/flow/GameplayManagerP.h"
 
 void Item::BeHold(engine::Transform& anchorParent) {
@@ -27,4 +29,12 @@ void Item::Apply(engine::Transform& transform, const TransformConfigs& pose) {
     transform.SetLocalPosition(pose.Position);
     transform.SetLocalEulerAngles(pose.Angle);
     transform.SetLocalScale(pose.Scale);
+}
+
+void Item::RegisterType() {
+    engine::TypeRegistry::Component<Item>("Item")
+        .Base<VornExtension::RecylableObject>()
+        .Field("Data", &Item::Data)
+        .Field("freeConfig", &Item::freeConfig)
+        .Field("holdConfig", &Item::holdConfig);
 }

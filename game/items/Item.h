@@ -13,6 +13,8 @@ class ItemData;
 // A small pooled object the character carries in its hand, drops and collects (a key, an apple, a torch).
 class Item : public VornExtension::RecylableObject {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "Item"; }
 
     // The catalogue entry this object shows.

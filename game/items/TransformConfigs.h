@@ -7,6 +7,8 @@ class Transform;
 
 // A local pose of an item: where it sits in the hand, or how it lies when free.
 struct TransformConfigs {
+    static void RegisterType();
+
     engine::Vector3 Position{0.f};
     // Euler degrees.
     engine::Vector3 Angle{0.f};

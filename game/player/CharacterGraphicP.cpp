@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "extension/PoolObjects.h"
 #include "game/data/HatDataP.h"
@@ -216,4 +217,10 @@ void CharacterGraphicP::FollowPlayer(const PlayerP& body) {
         animator->Landing(LandingType::Normal);
     else
         animator->ChangeState(state);
+}
+
+void CharacterGraphicP::RegisterType() {
+    engine::TypeRegistry::Component<CharacterGraphicP>("CharacterGraphicP")
+        .Field("rotationSpeed", &CharacterGraphicP::rotationSpeed)
+        .Field("main", &CharacterGraphicP::main);
 }

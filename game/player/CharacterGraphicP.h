@@ -25,6 +25,8 @@ class VehicleDataP;
 // animator from the player's state every frame.
 class CharacterGraphicP : public engine::Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "CharacterGraphicP"; }
 
     // Interpolation rate of the turn toward the target rotation, per second.

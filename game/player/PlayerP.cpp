@@ -19,6 +19,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "extension/ListExtension.h"
 #include "extension/audio/AudioManager.h"
@@ -616,4 +617,21 @@ void PlayerP::CheckFootstep() {
         return;
     }
     if (walkCaller.Call() && soundConfigs) PlayRandomSound(soundConfigs->footStepRunSounds, "PlayerP.Walk");
+}
+
+void PlayerP::RegisterType() {
+    engine::TypeRegistry::Component<PlayerP>("PlayerP")
+        .Field("moveConfigs", &PlayerP::moveConfigs)
+        .Field("soundConfigs", &PlayerP::soundConfigs)
+        .Field("walkDelay", &PlayerP::walkDelay)
+        .Field("_mcamera", &PlayerP::_mcamera)
+        .Field("graphic", &PlayerP::graphic)
+        .Field("groundParticle", &PlayerP::groundParticle)
+        .Field("landParticle", &PlayerP::landParticle)
+        .Field("shield", &PlayerP::shield)
+        .Field("rotator", &PlayerP::rotator)
+        .Field("triggerManager", &PlayerP::triggerManager)
+        .Field("attacker", &PlayerP::attacker)
+        .Field("HighJumpOn", &PlayerP::HighJumpOn)
+        .Field("DoubleJumpOn", &PlayerP::DoubleJumpOn);
 }

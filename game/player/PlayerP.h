@@ -36,6 +36,8 @@ class Rotator;
 // sounds, and holds its life (death, revival), its placement and its view.
 class PlayerP : public engine::Component {
   public:
+    static void RegisterType();
+
     // Real seconds between a death and the revive or skip offer.
     static constexpr float OfferDelay = 1.f;
     // Height above a contact below which the character is held down on slopes and steps.

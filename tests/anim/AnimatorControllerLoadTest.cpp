@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/CharacterRig.h"
 #include "engine/anim/FootGrounding.h"
 #include "engine/anim/FullBodyIK.h"
+#include "engine/app/ModuleTypes.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TypeRegistry.h"
@@ -20,7 +20,7 @@ namespace {
 class AnimatorContent : public anim_test::AnimFixture {
   protected:
     AnimatorContent() {
-        engine::RegisterAnimTypes();
+        engine::RegisterModuleTypes();
         engine::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path() / "content");
     }
 };

@@ -9,20 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/ModuleTypes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/resources/EngineTypes.h"
 
 // A headless engine with the audio system installed (no device) and the audio types registered.
 class AudioTestWorld : public ::testing::Test {
   protected:
     AudioTestWorld() {
-        engine::RegisterEngineTypes();
-        engine::RegisterAudioTypes();
+        engine::RegisterModuleTypes();
         engine::AudioSystem::Install(engine, false);
     }
 

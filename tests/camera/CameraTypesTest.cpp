@@ -1,9 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/app/ModuleTypes.h"
 #include "engine/camera/CameraCollider.h"
-#include "engine/camera/CameraTypes.h"
-#include "engine/resources/EngineTypes.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "tests/camera/CameraTestWorld.h"
@@ -14,8 +13,7 @@ namespace {
 class CameraTypesTest : public CameraTestWorld {
   protected:
     CameraTypesTest() {
-        engine::RegisterEngineTypes();
-        engine::RegisterCameraTypes();
+        engine::RegisterModuleTypes();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root = std::filesystem::path(::testing::TempDir()) / "camera_content" / info->name();
         std::filesystem::remove_all(root);

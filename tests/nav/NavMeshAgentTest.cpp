@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/ModuleTypes.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshPath.h"
-#include "engine/nav/NavTypes.h"
 #include "engine/resources/Instantiate.h"
 #include "tests/nav/NavTestWorld.h"
 
@@ -163,7 +163,7 @@ TEST_F(NavMeshAgentTest, WarpMovingTheObjectAndDisablingBehaveAsTheBotsExpect) {
 }
 
 TEST_F(NavMeshAgentTest, AnInstanceOfAnAgentStartsAfreshAndLeavesTheOriginalMoving) {
-    engine::RegisterNavTypes();
+    engine::RegisterModuleTypes();
     NavMeshAgent* original = AddAgent("Guard", {-8.f, 0.f, -8.f});
     original->speed = 2.f;
     ASSERT_TRUE(original->SetDestination({8.f, 0.f, -8.f}));

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
+#include "engine/app/ModuleTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "tests/support/LogCapture.h"
@@ -17,7 +17,7 @@
 class RenderFixture : public ::testing::Test {
   protected:
     RenderFixture() {
-        engine::RegisterRenderTypes();
+        engine::RegisterModuleTypes();
         engine::RenderSystem::Install(engine);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         contentRoot = std::filesystem::path(::testing::TempDir()) / "render_content" /

@@ -3,16 +3,15 @@
 
 #include <string>
 
+#include "engine/app/ModuleTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
-#include "engine/resources/EngineTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTypes.h"
 
 // A headless engine with the UI types registered and the UI installed on the stand-in 1280 × 720 screen, and
 // builders for small screens: a canvas of constant scale 1 (one canvas unit per pixel, origin of the screen
@@ -20,8 +19,7 @@
 class UiTestWorld : public ::testing::Test {
   protected:
     UiTestWorld() {
-        engine::RegisterEngineTypes();
-        engine::RegisterUiTypes();
+        engine::RegisterModuleTypes();
         engine::UiSystem::Install(engine);
     }
 

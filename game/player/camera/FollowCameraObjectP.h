@@ -5,5 +5,7 @@
 // the render pass's billboard step, after the camera has moved for the frame, so it never lags a frame.
 class FollowCameraObjectP : public engine::Billboard {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "FollowCameraObjectP"; }
 };

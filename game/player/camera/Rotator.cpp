@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 #include "game/flow/DataManagerP.h"
 #include "game/player/camera/PlayerViewSwitch.h"
 #include "game/player/camera/VirtualCameraControllerP.h"
@@ -79,4 +80,20 @@ void Rotator::UpdateClimbState(bool isClimbLadder, bool isClimbing, bool isClimb
         cftTargetPos = climbLadderCftPos;
     else
         cftTargetPos = normalCftPos;
+}
+
+void Rotator::RegisterType() {
+    engine::TypeRegistry::Component<Rotator>("Rotator")
+        .Field("baseRotateStrength", &Rotator::baseRotateStrength)
+        .Field("rotateStrengthRange", &Rotator::rotateStrengthRange)
+        .Field("rotateSpeed", &Rotator::rotateSpeed)
+        .Field("cftUpdateSpeed", &Rotator::cftUpdateSpeed)
+        .Field("minAngleX", &Rotator::minAngleX)
+        .Field("maxAngleXTPS", &Rotator::maxAngleXTPS)
+        .Field("maxAngleXFPS", &Rotator::maxAngleXFPS)
+        .Field("cft", &Rotator::cft)
+        .Field("normalCftPos", &Rotator::normalCftPos)
+        .Field("climbLadderCftPos", &Rotator::climbLadderCftPos)
+        .Field("climbCftPos", &Rotator::climbCftPos)
+        .Field("climbStep1CftPos", &Rotator::climbStep1CftPos);
 }

@@ -15,6 +15,8 @@ class Transform;
 // UpdateRotation. The rig itself only eases the CFT toward its target position every frame.
 class Rotator : public engine::Component {
   public:
+    static void RegisterType();
+
     // Pitch the rig takes when it refocuses: a little downward, behind the player.
     static constexpr float RefocusPitch = 18.f;
 

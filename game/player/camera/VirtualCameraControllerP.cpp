@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/DataManagerP.h"
 
@@ -120,4 +121,14 @@ void VirtualCameraControllerP::ResetNoise() {
                                    },
                                    0.f, NoiseFadeDuration)
                     .SetTarget(camera.Get());
+}
+
+void VirtualCameraControllerP::RegisterType() {
+    engine::TypeRegistry::Component<VirtualCameraControllerP>("VirtualCameraControllerP")
+        .Field("cameras", &VirtualCameraControllerP::cameras)
+        .Field("minFOV", &VirtualCameraControllerP::minFOV)
+        .Field("maxFOV", &VirtualCameraControllerP::maxFOV)
+        .Field("bigShakeMagnitude", &VirtualCameraControllerP::bigShakeMagnitude)
+        .Field("smallShakeMagnitude", &VirtualCameraControllerP::smallShakeMagnitude)
+        .Field("smallShakeDuration", &VirtualCameraControllerP::smallShakeDuration);
 }

@@ -19,6 +19,8 @@ class VirtualCamera;
 // to follow; a bot that catches the player points it at its own catch target until the rig refocuses.
 class VirtualCameraControllerP : public VornExtension::Singleton<VirtualCameraControllerP> {
   public:
+    static void RegisterType();
+
     // Seconds a shake takes to fade out once its time is up.
     static constexpr float NoiseFadeDuration = 1.f;
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -124,4 +125,10 @@ void ControlPositionJoyStick::OnApplicationFocus(bool) {
 
 void ControlPositionJoyStick::OnApplicationPause(bool) {
     ReleaseJoystick();
+}
+
+void ControlPositionJoyStick::RegisterType() {
+    engine::TypeRegistry::Component<ControlPositionJoyStick>("ControlPositionJoyStick")
+        .Field("_mJoyStick", &ControlPositionJoyStick::_mJoyStick)
+        .Field("disableWhenNotUse", &ControlPositionJoyStick::disableWhenNotUse);
 }

@@ -27,6 +27,8 @@ class ControlPositionJoyStick : public engine::Component,
                                 public engine::IPointerUpHandler,
                                 public engine::IInitializePotentialDragHandler {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "ControlPositionJoyStick"; }
 
     // The movement input of this frame: x to the right, y forward, length up to 1. Raised every frame,

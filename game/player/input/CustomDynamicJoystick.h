@@ -5,5 +5,7 @@
 // background follows the thumb once dragged past `moveThreshold` radii, so it never runs out of travel.
 class CustomDynamicJoystick : public engine::DynamicJoystick {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "CustomDynamicJoystick"; }
 };

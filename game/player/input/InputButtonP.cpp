@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resources/TypeRegistry.h"
 #include "game/player/input/InputManagerP.h"
 
 void InputButtonP::Start() {
@@ -49,4 +50,10 @@ void InputButtonP::Release() {
         data.IsPressing = false;
         data.IsPressUp = true;
     }
+}
+
+void InputButtonP::RegisterType() {
+    engine::TypeRegistry::Component<InputButtonP>("InputButtonP")
+        .Base<engine::Button>()
+        .Field("ID", &InputButtonP::ID);
 }

@@ -7,6 +7,8 @@
 // release to the input manager under its ID.
 class InputButtonP : public engine::Button {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "InputButtonP"; }
 
     // "Jump", "Up" or "Down" on the play screen.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/resources/TypeRegistry.h"
 
 namespace {
 
@@ -55,4 +56,8 @@ void InputManagerP::ClearPressFlags() {
         data.IsPressUp = false;
         data.IsPressDown = false;
     }
+}
+
+void InputManagerP::RegisterType() {
+    engine::TypeRegistry::Component<InputManagerP>("InputManagerP");
 }

@@ -12,6 +12,8 @@
 // frame whichever component reads it first.
 class InputManagerP : public VornExtension::Singleton<InputManagerP> {
   public:
+    static void RegisterType();
+
     static constexpr const char* JumpID = "Jump";
     static constexpr const char* UpID = "Up";
     static constexpr const char* DownID = "Down";

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -78,4 +79,8 @@ void UITouchPanelP::OnApplicationFocus(bool) {
 
 void UITouchPanelP::OnApplicationPause(bool) {
     isTouched = false;
+}
+
+void UITouchPanelP::RegisterType() {
+    engine::TypeRegistry::Component<UITouchPanelP>("UITouchPanelP");
 }

@@ -13,6 +13,8 @@ class UITouchPanelP : public engine::Component,
                       public engine::IPointerDownHandler,
                       public engine::IPointerUpHandler {
   public:
+    static void RegisterType();
+
     // Seconds of real time a disabled panel keeps its touch (a screen swap that shows it again at once).
     static constexpr float DisableRelease = 0.1f;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/resources/TypeRegistry.h"
 #include "game/data/ItemData.h"
 #include "game/data/ListItemData.h"
 #include "game/flow/DataManagerP.h"
@@ -44,4 +45,8 @@ Item* ItemHolder::Pop() {
 
 void ItemHolder::Drop(const engine::Vector3& position) {
     if (Item* item = Pop()) item->Free(position);
+}
+
+void ItemHolder::RegisterType() {
+    engine::TypeRegistry::Component<ItemHolder>("ItemHolder");
 }

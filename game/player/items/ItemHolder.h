@@ -9,6 +9,8 @@ class Item;
 // it, so the item comes back in the hand at the next launch.
 class ItemHolder : public engine::Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "ItemHolder"; }
 
     Item* HoldingItem() const { return holdingItem.Get(); }

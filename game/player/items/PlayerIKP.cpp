@@ -6,6 +6,7 @@
 #include "engine/anim/IKEffector.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/resources/TypeRegistry.h"
 
 void PlayerIKP::Awake() {
     if (!ik)
@@ -38,4 +39,11 @@ void PlayerIKP::Update() {
         hand->positionWeight = currentHandWeight;
         hand->rotationWeight = currentHandWeight;
     }
+}
+
+void PlayerIKP::RegisterType() {
+    engine::TypeRegistry::Component<PlayerIKP>("PlayerIKP")
+        .Field("ik", &PlayerIKP::ik)
+        .Field("handWeight", &PlayerIKP::handWeight)
+        .Field("handWeightChange", &PlayerIKP::handWeightChange);
 }

@@ -13,6 +13,8 @@ struct IKEffector;
 // blending both hands in and out smoothly.
 class PlayerIKP : public engine::Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "PlayerIKP"; }
 
     // The solver on this object or below when unset.

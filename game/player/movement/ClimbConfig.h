@@ -5,6 +5,8 @@
 // Ledge-climb settings of the player: where the hands probe for a ledge and how the pull-up goes.
 // Metres, degrees and seconds.
 struct ClimbConfig {
+    static void RegisterType();
+
     // Physics layer mask of climbable surfaces and of obstacles above them.
     int Layer = static_cast<int>(engine::Physics::DefaultRaycastLayers.value);
     // Above the player's position, where the downward hand probes start.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/resources/TypeRegistry.h"
 
 std::vector<std::string> PlayerMoveConfigsP::Problems() const {
     std::vector<std::string> problems;
@@ -29,4 +30,29 @@ std::vector<std::string> PlayerMoveConfigsP::Problems() const {
 void PlayerMoveConfigsP::OnLoaded() {
     for (const std::string& problem : Problems())
         engine::Log::Error(fmt::format("{}: {}; the values are used as they are", Path(), problem));
+}
+
+void PlayerMoveConfigsP::RegisterType() {
+    engine::TypeRegistry::Asset<PlayerMoveConfigsP>("PlayerMoveConfigsP")
+        .Field("BaseMoveSpeed", &PlayerMoveConfigsP::BaseMoveSpeed)
+        .Field("VehicleBoostSpeed", &PlayerMoveConfigsP::VehicleBoostSpeed)
+        .Field("ClimbLadderSpeed", &PlayerMoveConfigsP::ClimbLadderSpeed)
+        .Field("BoostSpeedValue", &PlayerMoveConfigsP::BoostSpeedValue)
+        .Field("Gravity", &PlayerMoveConfigsP::Gravity)
+        .Field("MinFallVelocity", &PlayerMoveConfigsP::MinFallVelocity)
+        .Field("NormalLandingVelocity", &PlayerMoveConfigsP::NormalLandingVelocity)
+        .Field("HardLandingVelocity", &PlayerMoveConfigsP::HardLandingVelocity)
+        .Field("DeadFallVelocity", &PlayerMoveConfigsP::DeadFallVelocity)
+        .Field("EdgeFallFactor", &PlayerMoveConfigsP::EdgeFallFactor)
+        .Field("NoSlipDistance", &PlayerMoveConfigsP::NoSlipDistance)
+        .Field("JumpBufferTime", &PlayerMoveConfigsP::JumpBufferTime)
+        .Field("NormalJumpForce", &PlayerMoveConfigsP::NormalJumpForce)
+        .Field("HighJumpForce", &PlayerMoveConfigsP::HighJumpForce)
+        .Field("ClimbConfig", &PlayerMoveConfigsP::ClimbConfig)
+        .Field("EnvReduceSpeed", &PlayerMoveConfigsP::EnvReduceSpeed)
+        .Field("FlyVelocity", &PlayerMoveConfigsP::FlyVelocity)
+        .Field("FlyVelocityUpdateSpeed", &PlayerMoveConfigsP::FlyVelocityUpdateSpeed)
+        .Field("ClimbLadderUpSpeed", &PlayerMoveConfigsP::ClimbLadderUpSpeed)
+        .Field("LadderCast", &PlayerMoveConfigsP::LadderCast)
+        .Field("GroundCast", &PlayerMoveConfigsP::GroundCast);
 }

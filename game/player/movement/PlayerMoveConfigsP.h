@@ -10,6 +10,8 @@
 // squared, times in seconds; vertical velocities are negative downward.
 class PlayerMoveConfigsP : public engine::DataAsset {
   public:
+    static void RegisterType();
+
     float BaseMoveSpeed = 5.f;
     float VehicleBoostSpeed = 5.f;
     // Replaces the walking speed while on a ladder.

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/resources/TypeRegistry.h"
 
 CharacterAnimatorP::CharacterAnimatorP(const CharacterAnimatorP& other)
     : engine::Component(other), animator(other.animator), actionTime(other.actionTime) {}
@@ -92,4 +93,10 @@ void CharacterAnimatorP::OnAnimationEvent(const std::string& name) {
     } else if (name == "Action") {
         if (auto attack = std::exchange(OnAttack, nullptr)) attack();
     }
+}
+
+void CharacterAnimatorP::RegisterType() {
+    engine::TypeRegistry::Component<CharacterAnimatorP>("CharacterAnimatorP")
+        .Field("animator", &CharacterAnimatorP::animator)
+        .Field("actionTime", &CharacterAnimatorP::actionTime);
 }

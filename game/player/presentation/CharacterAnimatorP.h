@@ -19,6 +19,8 @@ class Animator;
 // the eased movement blend. Sits next to the animator so that its clip events ("climb", "Action") reach it.
 class CharacterAnimatorP : public engine::Component, public engine::IAnimationEventReceiver {
   public:
+    static void RegisterType();
+
     // Rate per second at which the movement blend follows its target.
     static constexpr float changeMoveSpeed = 5.f;
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "extension/PoolObjects.h"
 #include "game/data/VehicleDataP.h"
@@ -95,4 +96,18 @@ void CharacterModelP::OnRecyle() {
     RemoveVehicle();
     if (hats) hats->ChangeHat(nullptr);
     if (Holder) Holder->Clear();
+}
+
+void CharacterModelP::RegisterType() {
+    engine::TypeRegistry::Component<CharacterModelP>("CharacterModelP")
+        .Base<VornExtension::RecylableObject>()
+        .Field("animator", &CharacterModelP::animator)
+        .Field("hats", &CharacterModelP::hats)
+        .Field("hand", &CharacterModelP::hand)
+        .Field("Holder", &CharacterModelP::Holder)
+        .Field("jetpackSlots", &CharacterModelP::jetpackSlots)
+        .Field("normalVehicleSlots", &CharacterModelP::normalVehicleSlots)
+        .Field("footSlots", &CharacterModelP::footSlots)
+        .Field("hoverBikeSlots", &CharacterModelP::hoverBikeSlots)
+        .Field("graphics", &CharacterModelP::graphics);
 }

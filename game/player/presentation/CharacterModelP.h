@@ -18,6 +18,8 @@ class VehicleDataP;
 // vehicle parts, the hat slots and the body parts seen only from outside (hidden in first person).
 class CharacterModelP : public VornExtension::RecylableObject {
   public:
+    static void RegisterType();
+
     static constexpr const char* vehicleTweenID = "vehicle_scale";
 
     const char* TypeName() const override { return "CharacterModelP"; }

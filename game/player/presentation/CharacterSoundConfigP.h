@@ -12,6 +12,8 @@ class AudioClip;
 // play together.
 class CharacterSoundConfigP : public engine::DataAsset {
   public:
+    static void RegisterType();
+
     using Clips = std::vector<std::shared_ptr<engine::AudioClip>>;
 
     Clips footStepRunSounds;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeRegistry.h"
 #include "extension/PoolObjects.h"
 #include "game/data/HatDataP.h"
 
@@ -33,4 +34,8 @@ void HatManagerP::ChangeHat(const HatDataP* data) {
     if (!spawned) return;
     spawned->transform().SetLocalScale(engine::Vector3{1.f});
     currentHat = engine::Ref<RecylableObject>(spawned);
+}
+
+void HatManagerP::RegisterType() {
+    engine::TypeRegistry::Component<HatManagerP>("HatManagerP").Field("slots", &HatManagerP::slots);
 }

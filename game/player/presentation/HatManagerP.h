@@ -15,6 +15,8 @@ class HatDataP;
 // Puts the worn hat's pooled model on the character, at the slot the hat names (head or eyes).
 class HatManagerP : public engine::Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "HatManagerP"; }
 
     // By HatSlot.

@@ -4,6 +4,8 @@
 
 // Authored settings of one cast the player makes (the ground check, the ladder check).
 struct CastConfig {
+    static void RegisterType();
+
     // Physics layer mask: one bit per layer.
     int Layer = static_cast<int>(engine::Physics::DefaultRaycastLayers.value);
     // Metres.

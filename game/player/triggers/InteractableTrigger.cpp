@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/resources/TypeRegistry.h"
 #include "game/data/ItemData.h"
 #include "game/flow/WorldLoader.h"
 
@@ -54,4 +55,8 @@ void InteractableTrigger::OnTriggerExit(engine::Collider& other) {
         const engine::Component* owner = Owner(entry.Get());
         return !owner || &owner->gameObject() == leaving;
     });
+}
+
+void InteractableTrigger::RegisterType() {
+    engine::TypeRegistry::Component<InteractableTrigger>("InteractableTrigger");
 }

@@ -14,6 +14,8 @@ class Collider;
 // reach, in order of arrival, each once.
 class InteractableTrigger : public engine::Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "InteractableTrigger"; }
 
     bool HasObject() const { return !detectedObjects.empty(); }

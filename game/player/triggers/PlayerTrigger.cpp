@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/resources/TypeRegistry.h"
 #include "game/player/PlayerP.h"
 
 void PlayerTrigger::Awake() {
@@ -19,4 +20,8 @@ void PlayerTrigger::Awake() {
 void PlayerTrigger::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag("Player")) return;
     if (auto* player = other.gameObject().GetComponent<PlayerP>()) OnPlayerEnter(*player);
+}
+
+void PlayerTrigger::RegisterType() {
+    engine::TypeRegistry::Component<PlayerTrigger>("PlayerTrigger");
 }

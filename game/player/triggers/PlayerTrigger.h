@@ -11,6 +11,8 @@ class PlayerP;
 // manager: only entering is reported, never staying or leaving.
 class PlayerTrigger : public engine::Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "PlayerTrigger"; }
 
     // The collider on the same object, looked up when the component is created.

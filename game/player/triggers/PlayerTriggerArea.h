@@ -8,6 +8,8 @@
 // and bots listen to an area instead of implementing the trigger interfaces themselves.
 class PlayerTriggerArea : public engine::Component, public IPlayerEnterTrigger, public IPlayerExitTrigger {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "PlayerTriggerArea"; }
 
     engine::Event<PlayerP&> OnTriggerPlayerEnter;

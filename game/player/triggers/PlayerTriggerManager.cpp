@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/resources/TypeRegistry.h"
 #include "game/player/IPlayerEnterTrigger.h"
 #include "game/player/PlayerP.h"
 #include "game/player/triggers/IPlayerExitTrigger.h"
@@ -142,4 +143,10 @@ void PlayerTriggerManager::HandleExit(engine::Collider& other) {
     if (auto* exit = object.GetComponent<IPlayerExitTrigger>()) exit->OnPlayerExit(*target);
     // By object, not by component: an object being destroyed no longer lists its components.
     stayingTriggers.erase(object.GetInstanceID());
+}
+
+void PlayerTriggerManager::RegisterType() {
+    engine::TypeRegistry::Component<PlayerTriggerManager>("PlayerTriggerManager")
+        .Field("player", &PlayerTriggerManager::player)
+        .Field("stayDelay", &PlayerTriggerManager::stayDelay);
 }

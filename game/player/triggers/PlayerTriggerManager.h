@@ -18,6 +18,8 @@ class PlayerP;
 // before the move, CheckEnterTrigger after it, so volumes see the player go and arrive at once.
 class PlayerTriggerManager : public engine::Component {
   public:
+    static void RegisterType();
+
     const char* TypeName() const override { return "PlayerTriggerManager"; }
 
     engine::Ref<PlayerP> player;

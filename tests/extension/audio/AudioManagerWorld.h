@@ -5,27 +5,26 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/ModuleTypes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/resources/EngineTypes.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
+#include "extension/ExtensionTypes.h"
 #include "extension/audio/AudioItem.h"
 #include "extension/audio/AudioManager.h"
-#include "extension/audio/AudioTypes.h"
 #include "tests/support/LogCapture.h"
 
-// A headless engine with silent audio, the game's content and the audio manager's types.
+// A headless engine with silent audio, the game's content and the content types of the engine and the
+// library.
 class AudioManagerWorld : public ::testing::Test {
   protected:
     AudioManagerWorld() {
-        engine::RegisterEngineTypes();
-        engine::RegisterAudioTypes();
-        VornExtension::Audio::RegisterAudioManagerTypes();
+        engine::RegisterModuleTypes();
+        VornExtension::RegisterExtensionTypes();
         engine::AudioSystem::Install(engine, false);
         engine::Resources::SetRoot(ROOMRUN_CONTENT_DIR);
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/ModuleTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "game/GameTypes.h"
@@ -15,7 +16,8 @@ class GameDataFixture : public ::testing::Test {
   protected:
     GameDataFixture() {
         engine::Resources::SetRoot(ROOMRUN_TEST_DATA_DIR "/game");
-        RegisterGameDataTypes();
+        engine::RegisterModuleTypes();
+        RegisterGameTypes();
     }
 
     template <class T>

@@ -12,8 +12,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
-#include "extension/ExtensionTypes.h"
-#include "game/FlowTypes.h"
 #include "game/GameTypes.h"
 #include "game/data/ListWorldDataP.h"
 #include "game/data/WorldDataP.h"
@@ -23,7 +21,6 @@
 #include "game/flow/GameplayManagerP.h"
 #include "game/flow/WorldLoader.h"
 #include "game/player/PlayerP.h"
-#include "game/player/triggers/TriggerTypes.h"
 #include "tests/support/LogCapture.h"
 
 // A headless engine with physics, input and every content type, on the flow fixtures: a first scene with the
@@ -35,10 +32,7 @@ class FlowFixture : public ::testing::Test {
         engine::InputSystem::Install(engine);
         engine::Resources::SetRoot(root);
         engine::RegisterModuleTypes();
-        VornExtension::RegisterExtensionTypes();
-        RegisterGameDataTypes();
-        RegisterGameFlowTypes();
-        RegisterPlayerTriggerTypes();
+        RegisterGameTypes();
         engine::Resources::InstallSceneSource(engine.Scenes());
     }
 

@@ -12,12 +12,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
-#include "extension/ExtensionTypes.h"
-#include "game/FlowTypes.h"
 #include "game/GameTypes.h"
 #include "game/flow/GameLayers.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
-#include "game/player/triggers/TriggerTypes.h"
 #include "tests/support/LogCapture.h"
 
 using engine::LayerMask;
@@ -31,11 +28,7 @@ class GameLayersTest : public ::testing::Test {
         engine::PhysicsWorld::Install(engine);
         engine::Resources::SetRoot(ROOMRUN_CONTENT_DIR);
         engine::RegisterModuleTypes();
-        RegisterGameLayers();
-        VornExtension::RegisterExtensionTypes();
-        RegisterGameDataTypes();
-        RegisterGameFlowTypes();
-        RegisterPlayerTriggerTypes();
+        RegisterGameTypes();
         engine::Resources::InstallSceneSource(engine.Scenes());
     }
 

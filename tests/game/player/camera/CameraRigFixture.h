@@ -15,9 +15,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
+#include "game/GameTypes.h"
 #include "game/flow/GameConfigsP.h"
 #include "game/flow/GameplayManagerP.h"
-#include "game/player/camera/CameraControlTypes.h"
 #include "game/player/camera/Rotator.h"
 #include "game/player/camera/VirtualCameraControllerP.h"
 #include "tests/support/ExpectVector.h"
@@ -37,7 +37,7 @@ class CameraRigFixture : public ::testing::Test {
         engine::PhysicsWorld::Install(engine);
         engine::TweenManager::Install(engine);
         engine::RegisterModuleTypes();
-        RegisterCameraControlTypes();
+        RegisterGameTypes();
         engine::PlayerPrefs::DeleteAll();
 
         auto configs = std::make_shared<GameConfigsP>();

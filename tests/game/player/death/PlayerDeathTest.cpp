@@ -8,17 +8,14 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/resources/EngineTypes.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "extension/audio/AudioItem.h"
 #include "extension/audio/AudioManager.h"
-#include "extension/audio/AudioTypes.h"
 #include "game/flow/DataManagerP.h"
 #include "game/flow/GameplayManagerP.h"
 #include "game/flow/Services.h"
@@ -186,11 +183,8 @@ TEST_F(PlayerDeathTest, TheShieldMakesThePlayerInvincibleUntilItIsSwitchedOff) {
 TEST_F(PlayerDeathTest, TheDeathClipPlaysOnlyWhenThePlayerDies) {
     using VornExtension::Audio::AudioItem;
     using VornExtension::Audio::AudioManager;
-    engine::RegisterEngineTypes();
-    engine::RegisterAudioTypes();
-    VornExtension::Audio::RegisterAudioManagerTypes();
+    UseGameContent();
     engine::AudioSystem::Install(engine, false);
-    engine::Resources::SetRoot(ROOMRUN_CONTENT_DIR);
     GameObject* prefab = engine::Resources::LoadPrefab("Prefabs/Audio/AudioManager");
     ASSERT_NE(prefab, nullptr);
     AudioManager* audio = engine::Instantiate(*prefab)->GetComponent<AudioManager>();

@@ -12,9 +12,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiSystem.h"
+#include "game/GameTypes.h"
 #include "game/player/input/ControlPositionJoyStick.h"
 #include "game/player/input/InputManagerP.h"
-#include "game/player/input/InputTypes.h"
 #include "game/player/input/UITouchPanelP.h"
 #include "tests/support/LogCapture.h"
 
@@ -42,7 +42,7 @@ class PlayControlsFixture : public ::testing::Test {
   protected:
     PlayControlsFixture() {
         engine::RegisterModuleTypes();
-        RegisterPlayerInputTypes();
+        RegisterGameTypes();
         engine::UiSystem::Install(engine);
         engine::Resources::SetRoot(ROOMRUN_CONTENT_DIR);
         manager = engine::GameObject::Create("InputManager")->AddComponent<InputManagerP>();

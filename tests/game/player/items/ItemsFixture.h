@@ -13,7 +13,6 @@
 #include "game/flow/DataManagerP.h"
 #include "game/flow/GameLayers.h"
 #include "game/items/Item.h"
-#include "game/items/ItemTypes.h"
 #include "game/player/items/ItemHolder.h"
 #include "game/player/presentation/CharacterModelP.h"
 #include "game/player/triggers/InteractableTrigger.h"
@@ -26,7 +25,6 @@ class ItemsFixture : public ::testing::Test, public PlayerWorld {
   protected:
     ItemsFixture() {
         UseGameContent();
-        RegisterItemTypes();
         data = engine::GameObject::Create("Data")->AddComponent<DataManagerP>();
         // Ladders only on a layer of their own, so the objects in reach are no ladders.
         configs->LadderCast.Layer = 1 << GameLayers::Ladder;

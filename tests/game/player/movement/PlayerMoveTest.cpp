@@ -18,7 +18,6 @@
 #include "game/player/PlayerP.h"
 #include "game/player/input/ControlPositionJoyStick.h"
 #include "game/player/input/InputManagerP.h"
-#include "game/player/input/InputTypes.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
 #include "game/player/movement/PlayerRuntime.h"
 #include "tests/game/player/support/PlayerWorld.h"
@@ -256,7 +255,6 @@ TEST_F(PlayerMoveTest, AJetpackFliesUpAndDownWithoutGravityOrJumps) {
 
 TEST_F(PlayerMoveTest, AScriptedHoldOfTheUpButtonFliesAJetpackUpForItsFrames) {
     UseGameContent();
-    RegisterPlayerInputTypes();
     engine::UiSystem::Install(engine);
     engine::GameObject* controls = engine::Resources::LoadPrefab("Prefabs/UI/PlayControls");
     ASSERT_NE(controls, nullptr);

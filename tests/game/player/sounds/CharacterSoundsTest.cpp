@@ -15,10 +15,8 @@
 #include "extension/PoolObjects.h"
 #include "extension/audio/AudioItem.h"
 #include "extension/audio/AudioManager.h"
-#include "extension/audio/AudioTypes.h"
 #include "game/data/ItemData.h"
 #include "game/items/Item.h"
-#include "game/items/ItemTypes.h"
 #include "game/player/presentation/CharacterSoundConfigP.h"
 #include "tests/game/player/support/PlayerWorld.h"
 
@@ -35,8 +33,6 @@ class CharacterSoundsTest : public ::testing::Test, public PlayerWorld {
   protected:
     CharacterSoundsTest() {
         UseGameContent();
-        VornExtension::Audio::RegisterAudioManagerTypes();
-        RegisterItemTypes();
         engine::AudioSystem::Install(engine, false);
         engine::GameObject* prefab = engine::Resources::LoadPrefab("Prefabs/Audio/AudioManager");
         EXPECT_NE(prefab, nullptr);

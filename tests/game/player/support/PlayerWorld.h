@@ -12,14 +12,11 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
-#include "extension/ExtensionTypes.h"
-#include "game/FlowTypes.h"
 #include "game/GameTypes.h"
 #include "game/player/CharacterGraphicP.h"
 #include "game/player/PlayerP.h"
 #include "game/player/input/ControlPositionJoyStick.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
-#include "game/player/triggers/TriggerTypes.h"
 
 // A headless engine with physics and input, a floor 60 m square whose top is at y = 0, and builders for the
 // level around it. AddPlayer puts a player of the game's size (capsule radius 0.35, height 1.8) at the
@@ -47,10 +44,7 @@ class PlayerWorld {
     static void UseGameContent() {
         engine::Resources::SetRoot(ROOMRUN_CONTENT_DIR);
         engine::RegisterModuleTypes();
-        VornExtension::RegisterExtensionTypes();
-        RegisterGameDataTypes();
-        RegisterGameFlowTypes();
-        RegisterPlayerTriggerTypes();
+        RegisterGameTypes();
     }
 
     // The player, under `parent` when given; its object is active, so its components are awake already.

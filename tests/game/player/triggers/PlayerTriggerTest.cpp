@@ -4,11 +4,8 @@
 
 #include "engine/app/ModuleTypes.h"
 #include "engine/resources/TypeRegistry.h"
-#include "extension/ExtensionTypes.h"
-#include "game/FlowTypes.h"
 #include "game/GameTypes.h"
 #include "game/player/triggers/PlayerTrigger.h"
-#include "game/player/triggers/TriggerTypes.h"
 #include "tests/game/player/triggers/TriggerFixture.h"
 
 using engine::GameObject;
@@ -50,10 +47,7 @@ TEST_F(PlayerTriggerTest, AHazardStrikesThePlayerOnlyAndOnlyOnEntering) {
 
 TEST_F(PlayerTriggerTest, TheTriggerTypesAreComplete) {
     engine::RegisterModuleTypes();
-    VornExtension::RegisterExtensionTypes();
-    RegisterGameDataTypes();
-    RegisterGameFlowTypes();
-    RegisterPlayerTriggerTypes();
+    RegisterGameTypes();
     EXPECT_TRUE(engine::TypeRegistry::Verify());
 }
 

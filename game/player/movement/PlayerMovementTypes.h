@@ -1,4 +1,0 @@
-#pragma once
-
-// The authored fields of the player's movement tuning asset and its ledge-climb settings.
-void RegisterPlayerMovementTypes();
