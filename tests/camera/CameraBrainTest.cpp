@@ -3,7 +3,6 @@
 
 #include "engine/core/Time.h"
 #include "tests/camera/CameraTestWorld.h"
-#include "tests/support/EventRecorder.h"
 
 using engine::Vector3;
 using engine::VirtualCamera;
@@ -30,7 +29,6 @@ class CameraBrainTest : public CameraTestWorld {
 
     VirtualCamera* a = nullptr;
     VirtualCamera* b = nullptr;
-    EventRecorder events;
 };
 
 TEST_F(CameraBrainTest, TheHighestPriorityWinsAndTiesGoToTheLastEnabled) {

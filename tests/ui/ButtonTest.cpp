@@ -4,7 +4,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiQuery.h"
-#include "tests/support/LogCapture.h"
 #include "tests/ui/UiTestWorld.h"
 
 using namespace engine;
@@ -53,7 +52,7 @@ TEST_F(ButtonTest, TapByPathClicksOnceOnlyWhileInteractable) {
 }
 
 TEST_F(ButtonTest, TapReportsMissingAndCoveredElements) {
-    LogCapture log;
+    log.Clear();
     EXPECT_FALSE(UiQuery::Tap("ReviveGUI/acceptButton"));
     EXPECT_TRUE(log.HasError("tap 'ReviveGUI/acceptButton': no active UI element"));
     image->gameObject().SetActive(false);

@@ -21,8 +21,10 @@ class PlayerTriggerManagerTest : public TriggerFixture {
     // A PlayerTriggerArea whose listeners note "<name>.Enter" and "<name>.Exit".
     PlayerTriggerArea* Area(const std::string& name, const Vector3& center) {
         auto* area = Volume(name, center)->AddComponent<PlayerTriggerArea>();
-        area->OnTriggerPlayerEnter.Add([this, name](PlayerP&) { events.Record(name + ".Enter"); });
-        area->OnTriggerPlayerExit.Add([this, name](PlayerP&) { events.Record(name + ".Exit"); });
+        area->OnTriggerPlayerEnter.Add(
+            [this, name](PlayerP&) { events.Record(EventRecorder::Contact::Enter, name); });
+        area->OnTriggerPlayerExit.Add(
+            [this, name](PlayerP&) { events.Record(EventRecorder::Contact::Exit, name); });
         return area;
     }
 };
@@ -93,6 +95,7 @@ class PlayerTriggerLeaveTest : public PlayerTriggerManagerTest,
 
 TEST_P(PlayerTriggerLeaveTest, AVolumeThatGoesAwayStopsReceivingStays) {
     GameObject* volume = Volume("Chest", {0.f, 1.f, 0.f}, GetParam().solid);
+    Add<EnterProbe>(*volume);
     Add<ExitProbe>(*volume);
     auto* stays = Add<StayProbe>(*volume);
     engine.Tick();
@@ -106,7 +109,8 @@ TEST_P(PlayerTriggerLeaveTest, AVolumeThatGoesAwayStopsReceivingStays) {
     engine.RunFrames(2 * StayFrames);
     EXPECT_EQ(stays->frames.size(), before);
     EXPECT_TRUE(manager->StayingTriggers().empty());
-    EXPECT_EQ(events.Events(), GetParam().hearsExit ? Events{"Chest.Exit"} : Events{});
+    EXPECT_EQ(events.Events(),
+              GetParam().hearsExit ? (Events{"Chest.Enter", "Chest.Exit"}) : Events{"Chest.Enter"});
 }
 
 void DisableCollider(GameObject& object) {
