@@ -153,6 +153,24 @@ TEST_F(PlayerTriggerManagerTest, ATeleportReplaysTheExitAndTheEnterAtOnce) {
     EXPECT_EQ(events.Events(), (Events{"Stream.Enter", "Stream.Exit", "Stream.Enter"}));
 }
 
+// The physics engine reports no contact with a solid collider: only placements meet it, and a placement
+// away from one the player merely walked up to is no exit.
+TEST_F(PlayerTriggerManagerTest, PlacementsMeetASolidVolumeWithAnEnterBeforeEachExit) {
+    GameObject* crate = Volume("Crate", {0.f, 1.f, 1.2f}, true);  // its face 0.3 m inside the capsule
+    Add<EnterProbe>(*crate);
+    Add<ExitProbe>(*crate);
+    engine.RunFrames(3);
+    ASSERT_TRUE(events.Events().empty());
+
+    player->SetPosition(Outside, engine::IdentityRotation);
+    EXPECT_TRUE(events.Events().empty());
+    player->SetPosition(Vector3{0.f}, engine::IdentityRotation);
+    EXPECT_EQ(events.Events(), Events{"Crate.Enter"});
+    engine.RunFrames(3);
+    player->SetPosition(Outside, engine::IdentityRotation);
+    EXPECT_EQ(events.Events(), (Events{"Crate.Enter", "Crate.Exit"}));
+}
+
 TEST_F(PlayerTriggerManagerTest, OverlapseFindsWhatTouchesTheCapsuleOnly) {
     GameObject* feet = Volume("Feet", {0.f, -0.9f, 0.f});  // top at 0.1, under the capsule's bottom sphere
     GameObject* overHead = Volume("OverHead", {0.f, 3.2f, 0.f});  // bottom at 2.2, above the head
