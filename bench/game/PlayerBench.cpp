@@ -136,7 +136,8 @@ class PlayerLevel : public PlayerWorld {
         Box("LowWall", {-10.f, 0.75f, -10.f}, {4.f, 1.5f, 1.6f});
         Box("Slab", {-10.f, 2.6f, -10.f}, {4.f, 0.2f, 1.6f});
         Box("Ladder", {10.f, 100.f, -10.1f}, {1.f, 200.f, 0.2f})
-            ->SetLayer(LowestLayer(configs->LadderCast.Layer));
+            ->gameObject()
+            .SetLayer(LowestLayer(configs->LadderCast.Layer));
     }
 
     float walkAngle = 0.f;

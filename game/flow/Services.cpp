@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StaticReset.h"
 #include "extension/PlayerDatas.h"
+#include "game/flow/ServiceListener.h"
 
 namespace {
 
@@ -19,6 +22,25 @@ engine::Static<std::set<std::string, std::less<>>>& Reported() {
     return reported;
 }
 
+engine::Static<std::vector<ServiceListener*>> listeners;
+
+// Over a copy, so that a listener may attach or remove listeners while it hears a call; one removed
+// meanwhile hears no more.
+template <class Call>
+void Tell(Call&& call) {
+    const std::vector<ServiceListener*> hearing = *listeners;
+    for (ServiceListener* listener : hearing)
+        if (std::ranges::find(*listeners, listener) != listeners->end()) call(*listener);
+}
+
+void TellOpened(const std::string& screen) {
+    Tell([&](ServiceListener& listener) { listener.OnScreenOpened(screen); });
+}
+
+void TellClosed(const std::string& screen) {
+    Tell([&](ServiceListener& listener) { listener.OnScreenClosed(screen); });
+}
+
 void Skipped(std::string_view what, std::string_view service) {
     Services::ReportMissing(service);
     engine::Log::Info(fmt::format("{} skipped ({} not available)", what, service));
@@ -26,10 +48,19 @@ void Skipped(std::string_view what, std::string_view service) {
 
 engine::Routine CloseWhenReady(std::function<bool()> ready, std::function<void()> onClose) {
     co_await engine::WaitUntil{std::move(ready)};
+    TellClosed("LoadingGUI");
     if (onClose) onClose();
 }
 
 }  // namespace
+
+void Services::AddListener(ServiceListener& listener) {
+    if (std::ranges::find(*listeners, &listener) == listeners->end()) listeners->push_back(&listener);
+}
+
+void Services::RemoveListener(ServiceListener& listener) {
+    std::erase(*listeners, &listener);
+}
 
 void Services::ReportMissing(std::string_view name) {
     if (Reported()->contains(name)) return;
@@ -51,6 +82,7 @@ void Services::SetShowFullHandler(ShowFullHandler handler) {
 }
 
 void Services::LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) {
+    Tell([&](ServiceListener& listener) { listener.OnEventLogged(name, parameters); });
     if (*eventSink) {
         (*eventSink)(name, parameters);
         return;
@@ -63,6 +95,7 @@ void Services::LogEvent(const std::string& name, const std::vector<EventParamete
 }
 
 void Services::ShowFull(const std::string& location, std::function<void()> finish) {
+    Tell([&](ServiceListener& listener) { listener.OnFullAdRequested(location); });
     if (*showFullHandler) {
         (*showFullHandler)(location, std::move(finish));
         return;
@@ -72,10 +105,12 @@ void Services::ShowFull(const std::string& location, std::function<void()> finis
 }
 
 void Services::OpenScreen(const std::string& screen) {
+    TellOpened(screen);
     Skipped("Open " + screen, "GUIController");
 }
 
 void Services::CloseScreen(const std::string& screen) {
+    TellClosed(screen);
     Skipped("Close " + screen, "GUIController");
 }
 
@@ -93,20 +128,29 @@ std::vector<std::string> Services::OpenScreens() {
 
 void Services::OpenLoadingScreen(engine::Component& owner, std::function<bool()> ready,
                                  std::function<void()> onClose) {
+    TellOpened("LoadingGUI");
     Skipped("Open LoadingGUI", "GUIController");
     owner.StartRoutine(CloseWhenReady(std::move(ready), std::move(onClose)));
 }
 
 void Services::OpenFlashScreen(std::function<void()> onClose) {
+    TellOpened("FlashGUI");
     Skipped("Open FlashGUI", "GUIController");
     if (onClose) onClose();
+    TellClosed("FlashGUI");
 }
 
 void Services::UseShieldBooster() {
+    Tell([](ServiceListener& listener) { listener.OnShieldBoosterUsed(); });
     Skipped("Use shield booster", "BoosterManagerP");
 }
 
 void Services::SoftVibrate() {
     if (!VornExtension::PlayerDatas::CanVibrate()) return;
+    Tell([](ServiceListener& listener) { listener.OnVibrated(); });
     Skipped("Soft vibration", "Vibrator");
+}
+
+void Services::ReportWorldLoaded(const std::string& worldID) {
+    Tell([&](ServiceListener& listener) { listener.OnWorldLoaded(worldID); });
 }

@@ -9,12 +9,18 @@
 namespace engine {
 class Component;
 }
+class ServiceListener;
 
 // The one place where the game flow calls into the screens, ads, analytics, boosters and haptics. While
 // such a subsystem is missing from the build, its call is skipped with "<Name> not available" logged once
 // per run and a debug line per call; a finish or close callback still runs, so the session goes on.
+// Listeners hear every call either way (screens open and close as the stand-ins do it).
 class Services {
   public:
+    // Attaches `listener` until it is removed or the engine shuts down; a listener is attached once.
+    static void AddListener(ServiceListener& listener);
+    static void RemoveListener(ServiceListener& listener);
+
     // Sends an analytics event (FirebaseLogger).
     static void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters = {});
     // The services layer sits above the game: the executable hands in where events and interstitials go.
@@ -45,6 +51,9 @@ class Services {
     static void UseShieldBooster();
     // A soft haptic pulse, when the player allows vibration (Vibrator).
     static void SoftVibrate();
+
+    // Tells the listeners that the world `worldID` is loaded and in play (WorldLoader).
+    static void ReportWorldLoaded(const std::string& worldID);
 
     // Logs "<name> not available" the first time a caller finds the subsystem missing in this run.
     static void ReportMissing(std::string_view name);

@@ -74,6 +74,7 @@ engine::Routine WorldLoader::IELoadWorld(std::shared_ptr<WorldDataP> world, std:
     isInitialized = true;
     if (finish) finish();
     OnLoadedNewWorld.Invoke();
+    Services::ReportWorldLoaded(world->ID);
     engine::Log::Info("loaded world");
 }
 

@@ -12,7 +12,7 @@
 #include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 namespace anim_test {
 
@@ -79,8 +79,8 @@ class EventLog : public engine::Component, public engine::IAnimationEventReceive
     std::function<void(const std::string&)> onEvent;
 };
 
-// A headless engine with quiet logs and an animated object.
-class AnimFixture : public ::testing::Test {
+// The test world and an animated object.
+class AnimFixture : public ::testing::Test, public TestWorld {
   protected:
     engine::Animator* Animate(std::shared_ptr<engine::AnimatorController> controller,
                               engine::GameObject* object = nullptr) {
@@ -89,9 +89,6 @@ class AnimFixture : public ::testing::Test {
         animator->controller = std::move(controller);
         return animator;
     }
-
-    engine::Engine engine;
-    LogCapture log;
 };
 
 }  // namespace anim_test

@@ -9,7 +9,6 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "tests/audio/AudioTestWorld.h"
-#include "tests/support/LogCapture.h"
 
 using engine::AudioSource;
 using engine::Resources;
@@ -39,7 +38,7 @@ TEST_F(AudioContentTest, APrefabSourceGetsItsClipGroupAndSettingsAndCopiesKeepTh
          "playOnAwake": false, "spatialBlend": 1, "minDistance": 2, "maxDistance": 30, "rolloffMode": "Linear",
          "outputAudioMixerGroup": {"mixer": "Audio/Mixer", "name": "Sfx"}},
         {"type": "AudioListener"}]}})");
-    LogCapture log;
+    log.Clear();
     engine::GameObject* prefab = Resources::LoadPrefab("Prefabs/Speaker");
     ASSERT_TRUE(prefab);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
@@ -66,7 +65,7 @@ TEST_F(AudioContentTest, ABadSourceFieldIsReportedWithItsPlace) {
     content.Write("Prefabs/Bad.json", R"({"type": "Prefab", "root": {"name": "Bad", "components": [
         {"type": "AudioSource", "clip": "Audio/Missing", "rolloffMode": "Custom",
          "outputAudioMixerGroup": {"mixer": "Audio/Beep", "name": "Sfx"}}]}})");
-    LogCapture log;
+    log.Clear();
     Resources::LoadPrefab("Prefabs/Bad");
     const std::string file = (content.Root() / "Prefabs/Bad.json").generic_string();
     EXPECT_TRUE(log.HasError(file + ": /root/components/0/clip: no content at 'Audio/Missing'"));

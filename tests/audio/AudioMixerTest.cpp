@@ -4,7 +4,6 @@
 #include "engine/audio/Decibels.h"
 #include "engine/resources/Resources.h"
 #include "tests/audio/AudioTestWorld.h"
-#include "tests/support/LogCapture.h"
 
 using engine::AudioMixer;
 using engine::Decibels;
@@ -96,7 +95,7 @@ TEST_F(AudioMixerTest, ASilencedGroupMutesItsSourcesWhileTheyPlayOn) {
 }
 
 TEST_F(AudioMixerTest, AMissingParameterIsRefusedAndReportedOnce) {
-    LogCapture log;
+    log.Clear();
     float value = 7.f;
     EXPECT_FALSE(mixer->SetFloat("MusicVolume", -10.f));
     EXPECT_FALSE(mixer->GetFloat("MusicVolume", value));
@@ -111,7 +110,7 @@ TEST_F(AudioMixerTest, AMissingParameterIsRefusedAndReportedOnce) {
 }
 
 TEST_F(AudioMixerTest, ASourceSentToAnUnknownGroupPlaysThroughTheRoot) {
-    LogCapture log;
+    log.Clear();
     mixer->SetFloat("MasterVolume", -6.0206f);
     const engine::AudioMixerGroup typo{mixer, "Sfxx"};
     EXPECT_NEAR(typo.Gain(), 0.5f, 1e-4f);
@@ -129,7 +128,7 @@ TEST_F(AudioMixerTest, EveryProblemOfAMixerFileIsReportedWithItsPlace) {
         "exposedParameters": [{"name": "SfxVolume", "group": "Sfx"}, {"name": "SfxVolume", "group": "Master"},
                               {"name": "MusicVolume", "group": "BgMusic"}]})");
     Resources::SetRoot(content.Root());
-    LogCapture log;
+    log.Clear();
     const auto bad = Resources::LoadAsset<AudioMixer>("Audio/Bad");
     ASSERT_TRUE(bad);
     const std::string file = (content.Root() / "Audio/Bad.json").generic_string();

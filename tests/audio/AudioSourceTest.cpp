@@ -2,7 +2,6 @@
 
 #include "engine/core/Time.h"
 #include "tests/audio/AudioTestWorld.h"
-#include "tests/support/LogCapture.h"
 
 using engine::AudioSource;
 using engine::Time;
@@ -108,7 +107,7 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndEachEndsAtItsLength) {
 }
 
 TEST_F(AudioSourceTest, DisablingStopsAndEnablingPlaysOnAwake) {
-    LogCapture log;
+    log.Clear();
     AudioSource* source = MakeSource("Door", Tone(0.5));
     source->Play();
     source->gameObject().SetActive(false);

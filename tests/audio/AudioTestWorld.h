@@ -15,9 +15,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "tests/support/TestWorld.h"
 
-// A headless engine with the audio system installed (no device) and the audio types registered.
-class AudioTestWorld : public ::testing::Test {
+// The test world with the audio system installed (no device) and the audio types registered.
+class AudioTestWorld : public ::testing::Test, public TestWorld {
   protected:
     AudioTestWorld() {
         engine::RegisterModuleTypes();
@@ -36,8 +37,6 @@ class AudioTestWorld : public ::testing::Test {
         source->clip = std::move(clip);
         return source;
     }
-
-    engine::Engine engine;
 };
 
 // A folder of its own for content a test writes; removed at the end.

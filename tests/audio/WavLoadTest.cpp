@@ -6,7 +6,6 @@
 
 #include "engine/resources/Resources.h"
 #include "tests/audio/AudioTestWorld.h"
-#include "tests/support/LogCapture.h"
 
 using engine::AudioClip;
 using engine::Resources;
@@ -118,7 +117,7 @@ TEST_F(WavLoadTest, ABrokenFileIsRefusedNamingItsPathAndTheProblem) {
     for (const Case& c : cases) {
         const std::string path = std::string("Audio/") + c.name;
         content.Write(path + ".wav", c.bytes);
-        LogCapture log;
+        log.Clear();
         EXPECT_FALSE(Resources::LoadAsset<AudioClip>(path)) << c.name;
         const std::string file = (content.Root() / (path + ".wav")).generic_string();
         EXPECT_TRUE(log.HasError(file + ": " + c.problem))

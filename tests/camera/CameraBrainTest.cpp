@@ -4,7 +4,6 @@
 #include "engine/core/Subscription.h"
 #include "engine/core/Time.h"
 #include "tests/camera/CameraTestWorld.h"
-#include "tests/support/EventRecorder.h"
 
 using engine::Vector3;
 using engine::VirtualCamera;
@@ -31,7 +30,6 @@ class CameraBrainTest : public CameraTestWorld {
 
     VirtualCamera* a = nullptr;
     VirtualCamera* b = nullptr;
-    EventRecorder events;
     engine::Subscription activated;
 };
 

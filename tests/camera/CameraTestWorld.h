@@ -10,10 +10,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "tests/support/ExpectVector.h"
+#include "tests/support/TestWorld.h"
 
-// A headless engine with the camera update installed, a main camera (render Camera and CameraBrain,
+// The test world with the camera update installed, a main camera (render Camera and CameraBrain,
 // cutting between cameras unless a test sets a blend) and helpers to add targets and virtual cameras.
-class CameraTestWorld : public ::testing::Test {
+class CameraTestWorld : public ::testing::Test, public TestWorld {
   protected:
     static constexpr float kTolerance = 1e-4f;
 
@@ -48,7 +49,6 @@ class CameraTestWorld : public ::testing::Test {
     engine::Vector3 CameraPosition() const { return camera->transform().Position(); }
     engine::Vector3 CameraForward() const { return camera->transform().Forward(); }
 
-    engine::Engine engine;
     engine::Camera* camera = nullptr;
     engine::CameraBrain* brain = nullptr;
 };

@@ -6,7 +6,6 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "tests/camera/CameraTestWorld.h"
-#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ TEST_F(CameraTypesTest, AnAuthoredRigLoadsEveryCameraField) {
              "minimumDistanceFromTarget": 0.4, "damping": 0.6}]},
         {"name": "Brain", "components": [{"type": "CameraBrain", "defaultBlend": 0.7, "ignoreTimeScale": true}]}
     ]}})";
-    LogCapture log;
+    log.Clear();
     engine::GameObject* prefab = engine::Resources::LoadPrefab("Prefabs/Rig");
     ASSERT_TRUE(prefab);
     ASSERT_TRUE(log.Errors().empty()) << log.Errors()[0];

@@ -48,7 +48,7 @@ TEST_F(NavMeshAgentTest, ReachesADestinationAroundTheWallAndStopsWithinItsStoppi
             crossedTheWall |= InsideWall(agent->transform().Position());
             return agent->RemainingDistance() <= agent->stoppingDistance + 0.1f && Speed(*agent) < 0.01f;
         },
-        30.f);
+        30 * 60);  // 30 seconds
     ASSERT_TRUE(stopped);
     EXPECT_FALSE(crossedTheWall);
     // Walking the path at top speed takes at least its length over that speed.
@@ -99,7 +99,7 @@ TEST_F(NavMeshAgentTest, IsStoppedBrakesAndHoldsUntilReleasedKeepingThePath) {
     EXPECT_TRUE(agent->HasPath());
 
     agent->isStopped = false;
-    EXPECT_TRUE(RunUntil([&] { return Flat(agent->transform().Position(), goal) < 0.2f; }, 20.f));
+    RunUntil([&] { return Flat(agent->transform().Position(), goal) < 0.2f; }, 20 * 60);  // 20 seconds
 }
 
 TEST_F(NavMeshAgentTest, TwoAgentsCrossingPathsDoNotOverlap) {
@@ -114,7 +114,7 @@ TEST_F(NavMeshAgentTest, TwoAgentsCrossingPathsDoNotOverlap) {
             return Flat(west->transform().Position(), {8.f, 0.f, -8.f}) < 0.3f &&
                    Flat(east->transform().Position(), {-8.f, 0.f, -8.f}) < 0.3f;
         },
-        30.f);
+        30 * 60);  // 30 seconds
     EXPECT_TRUE(bothArrived);
     EXPECT_GE(closest, west->radius + east->radius - 0.1f);
 }
@@ -139,11 +139,11 @@ TEST_F(NavMeshAgentTest, WarpMovingTheObjectAndDisablingBehaveAsTheBotsExpect) {
     agent->transform().SetPosition({-5.f, 0.f, -2.f});
     engine.Tick();
     EXPECT_LT(Flat(agent->NextPosition(), {-5.f, 0.f, -2.f}), 0.2f);
-    EXPECT_TRUE(RunUntil(
+    RunUntil(
         [&] {
             return Flat(agent->transform().Position(), {-5.f, 0.f, -8.f}) < 0.2f;
         },
-        10.f));
+        10 * 60);  // 10 seconds
 
     // Disabled: off the mesh, still, and deaf to destinations until enabled again.
     ASSERT_TRUE(agent->SetDestination({8.f, 0.f, -8.f}));

@@ -12,7 +12,6 @@
 #include "engine/nav/NavMeshPath.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "tests/nav/NavTestWorld.h"
-#include "tests/support/LogCapture.h"
 
 using engine::GameObject;
 using engine::NavMesh;
@@ -149,7 +148,6 @@ TEST_F(NavMeshTest, TheMeshIsBuiltWhenItsSceneLoadsAndGoesWithIt) {
                                    });
     EXPECT_FALSE(NavMesh::HasData());
 
-    LogCapture log;
     engine.Scenes().LoadSceneAsync("Level");
     engine.Tick();
     ASSERT_TRUE(NavMesh::HasData());
@@ -206,7 +204,7 @@ TEST_F(NavMeshTest, BrokenContentIsReportedAndTheRestIsBuilt) {
                                            c.author();
                                            return true;
                                        });
-        LogCapture log;
+        log.Clear();
         engine.Scenes().LoadSceneAsync(c.name);
         engine.Tick();
         EXPECT_TRUE(log.HasError(c.error)) << (log.Errors().empty() ? "no error" : log.Errors().front());
@@ -227,7 +225,6 @@ TEST_F(NavMeshTest, BuildFromTrianglesTakesAreasPerTriangleAndRefusesMismatchedI
     EXPECT_FALSE(
         NavMesh::SamplePosition({1.f, 0.f, 1.f}, 0.5f, NavMesh::AreaMask(NavMesh::WalkableArea), hit));
 
-    LogCapture log;
     EXPECT_FALSE(NavMesh::BuildFromTriangles(vertices, indices, {1}, settings));
     EXPECT_TRUE(log.HasError("1 areas for 2 triangles"));
     EXPECT_TRUE(NavMesh::SamplePosition({1.f, 0.f, 1.f}, 0.5f, NavMesh::AreaMask(3), hit))

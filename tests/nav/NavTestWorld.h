@@ -10,11 +10,12 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavigationSystem.h"
+#include "tests/support/TestWorld.h"
 
 // A 20 x 20 m floor (top at y = 0, x and z from -10 to 10) split by a wall along x = 0 that runs from
 // the north edge down to z = -6, so the west and east halves meet only south of the wall. Built with
 // the default settings: agents of radius 0.5, so the mesh stops 0.5 m short of walls and edges.
-class NavTestWorld : public ::testing::Test {
+class NavTestWorld : public ::testing::Test, public TestWorld {
   protected:
     static constexpr float kRadius = 0.5f;
     static constexpr float kWallSouthEnd = -6.f;
@@ -23,8 +24,7 @@ class NavTestWorld : public ::testing::Test {
 
     static engine::GameObject* AddBox(const std::string& name, engine::Vector3 center, engine::Vector3 size,
                                       bool notWalkable = false) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->transform().SetPosition(center);
+        engine::GameObject* object = Object(name, center);
         auto* source = object->AddComponent<engine::NavMeshSource>();
         source->size = size;
         source->notWalkable = notWalkable;
@@ -42,25 +42,10 @@ class NavTestWorld : public ::testing::Test {
     }
 
     static engine::NavMeshAgent* AddAgent(const std::string& name, engine::Vector3 at) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->transform().SetPosition(at);
-        return object->AddComponent<engine::NavMeshAgent>();
-    }
-
-    // Runs frames until `done` holds or `seconds` of game time pass; true when it held.
-    template <class F>
-    bool RunUntil(F&& done, float seconds) {
-        const int frames = static_cast<int>(seconds * static_cast<float>(engine.Settings().fps));
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            engine.Tick();
-        }
-        return done();
+        return Object(name, at)->AddComponent<engine::NavMeshAgent>();
     }
 
     static float Flat(engine::Vector3 a, engine::Vector3 b) {
         return glm::distance(engine::Vector2(a.x, a.z), engine::Vector2(b.x, b.z));
     }
-
-    engine::Engine engine;
 };

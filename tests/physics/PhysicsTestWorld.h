@@ -12,26 +12,27 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "tests/support/EventRecorder.h"
+#include "tests/support/TestWorld.h"
 
-// Records the trigger calls its object receives as "<object>.Enter:<other object>".
+// Records the trigger calls its object receives as "<object>.Enter:<other object>", held to the contract
+// of a contact.
 class TriggerLog : public engine::Component {
   public:
     EventRecorder* events = nullptr;
-    void OnTriggerEnter(engine::Collider& other) override { Note("Enter", other); }
-    void OnTriggerStay(engine::Collider& other) override { Note("Stay", other); }
-    void OnTriggerExit(engine::Collider& other) override { Note("Exit", other); }
+    void OnTriggerEnter(engine::Collider& other) override { Note(EventRecorder::Contact::Enter, other); }
+    void OnTriggerStay(engine::Collider& other) override { Note(EventRecorder::Contact::Stay, other); }
+    void OnTriggerExit(engine::Collider& other) override { Note(EventRecorder::Contact::Exit, other); }
 
   private:
-    void Note(const char* what, engine::Collider& other) {
-        if (events) events->Record(Name() + "." + what + ":" + other.Name());
+    void Note(EventRecorder::Contact call, engine::Collider& other) {
+        if (events) events->Record(call, Name(), other.Name());
     }
 };
 
-// A headless engine with the physics step installed, and builders for small test levels.
-class PhysicsTestWorld : public ::testing::Test {
+// The test world with the physics step installed, and builders for small test levels.
+class PhysicsTestWorld : public ::testing::Test, public TestWorld {
   protected:
-    explicit PhysicsTestWorld(engine::EngineSettings settings = {}) : engine(settings) {
+    explicit PhysicsTestWorld(engine::EngineSettings settings = {}) : TestWorld(settings) {
         engine::PhysicsWorld::Install(engine);
     }
     // Frames of one physics step each, so that steps can be counted in frames.
@@ -41,14 +42,6 @@ class PhysicsTestWorld : public ::testing::Test {
         return settings;
     }
 
-    static engine::BoxCollider* Box(const std::string& name, const engine::Vector3& center,
-                                    const engine::Vector3& size) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->transform().SetPosition(center);
-        auto* box = object->AddComponent<engine::BoxCollider>();
-        box->size = size;
-        return box;
-    }
     // A wide floor whose top is at height `top`.
     static engine::BoxCollider* Floor(float top = 0.f) {
         return Box("Floor", {0.f, top - 0.5f, 0.f}, {40.f, 1.f, 40.f});
@@ -79,7 +72,4 @@ class PhysicsTestWorld : public ::testing::Test {
             controller.Move((velocity + engine::Vector3(0.f, -1.f, 0.f)) * engine::Time::DeltaTime());
         }
     }
-
-    EventRecorder events;  // outlives the engine, whose shutdown still reports exits
-    engine::Engine engine;
 };

@@ -11,10 +11,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
-// A headless engine with the renderer's types and hooks installed, and an empty content folder of its own.
-class RenderFixture : public ::testing::Test {
+// The test world with the renderer's types and hooks installed, and an empty content folder of its own.
+class RenderFixture : public ::testing::Test, public TestWorld {
   protected:
     RenderFixture() {
         engine::RegisterModuleTypes();
@@ -34,7 +34,5 @@ class RenderFixture : public ::testing::Test {
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    engine::Engine engine;
-    LogCapture log;
     std::filesystem::path contentRoot;
 };

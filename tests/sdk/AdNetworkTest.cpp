@@ -13,8 +13,7 @@
 #include "engine/ui/UiSystem.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/ads/HouseAd.h"
-#include "tests/support/EventRecorder.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 using namespace sdk;
 
@@ -23,13 +22,6 @@ namespace {
 constexpr const char* kInter = "inter-unit";
 constexpr const char* kRewarded = "rewarded-unit";
 constexpr const char* kBanner = "banner-unit";
-
-// Ticks frames of 1/60 s until `done` holds, at most `frames` of them.
-bool RunUntil(engine::Engine& engine, const std::function<bool()>& done, int frames = 6000) {
-    for (int i = 0; i < frames && !done(); ++i)
-        engine.Tick();
-    return done();
-}
 
 AdNetworkSettings QuickSettings() {
     AdNetworkSettings settings;
@@ -42,7 +34,7 @@ AdNetworkSettings QuickSettings() {
 }
 
 // An initialised network whose callbacks of every format write into `story`.
-class AdNetworkTest : public ::testing::Test {
+class AdNetworkTest : public ::testing::Test, public TestWorld {
   protected:
     AdNetworkTest() {
         for (AdFormat format :
@@ -54,7 +46,7 @@ class AdNetworkTest : public ::testing::Test {
         AdNetwork::Configure(settings);
         AdNetwork::SetSdkKey(settings.sdkKey);
         AdNetwork::InitializeSdk();
-        ASSERT_TRUE(RunUntil(engine, [] { return AdNetwork::IsInitialized(); }));
+        ASSERT_TRUE(RunUntil([] { return AdNetwork::IsInitialized(); }));
     }
 
     void Record(AdFormat format) {
@@ -85,10 +77,9 @@ class AdNetworkTest : public ::testing::Test {
 
     void LoadAndWait(AdFormat format, const std::string& id) {
         AdNetwork::LoadAd(format, id);
-        ASSERT_TRUE(RunUntil(engine, [&] { return AdNetwork::IsAdReady(id); }));
+        ASSERT_TRUE(RunUntil([&] { return AdNetwork::IsAdReady(id); }));
     }
 
-    engine::Engine engine;
     EventRecorder story;
     std::vector<AdInfo> paid;
     std::vector<engine::Subscription> recording;
@@ -101,7 +92,7 @@ TEST_F(AdNetworkTest, LoadAnswersAfterItsLatencyInRealTime) {
     engine::Time::SetTimeScale(0.f);  // ads run on real time, whatever the game's time does
     const float start = engine::Time::RealTime();
     AdNetwork::LoadAd(AdFormat::Interstitial, kInter);
-    ASSERT_TRUE(RunUntil(engine, [&] { return story.Contains(std::string("loaded ") + kInter); }));
+    ASSERT_TRUE(RunUntil([&] { return story.Contains(std::string("loaded ") + kInter); }));
     EXPECT_NEAR(engine::Time::RealTime() - start, 2.0, 1.5 / 60);
     EXPECT_EQ(AdNetwork::Configuration().countryCode, "US");
 }
@@ -130,22 +121,21 @@ TEST_F(AdNetworkTest, FillAndFailureRatesDecideTheLoad) {
             AdNetwork::Configure(settings);
         }
         AdNetwork::LoadAd(AdFormat::Interstitial, kInter);
-        RunUntil(
-            engine, [&] { return !story.Events().empty(); }, 120);
+        RunUntil([&] { return !story.Events().empty(); }, 120);
         EXPECT_EQ(story.Events(), std::vector<std::string>{c.outcome}) << c.outcome;
     }
 }
 
 // What eight loads at a fill rate of one half come to with a given seed: the outcomes and latencies.
 std::vector<std::string> EightLoads(uint64_t seed) {
-    engine::Engine engine(engine::EngineSettings{.seed = seed});
+    TestWorld world(engine::EngineSettings{.seed = seed});
     AdNetworkSettings settings = QuickSettings();
     settings.fillRate = 0.5;
     settings.loadJitterSeconds = 1.0;
     AdNetwork::Configure(settings);
     AdNetwork::SetSdkKey(settings.sdkKey);
     AdNetwork::InitializeSdk();
-    RunUntil(engine, [] { return AdNetwork::IsInitialized(); });
+    world.RunUntil([] { return AdNetwork::IsInitialized(); });
     std::vector<std::string> outcomes;
     const auto loaded =
         AdNetwork::Callbacks(AdFormat::Interstitial).onAdLoaded.Add([&](const std::string&, const AdInfo&) {
@@ -160,7 +150,7 @@ std::vector<std::string> EightLoads(uint64_t seed) {
         const std::string id = "unit-" + std::to_string(i);
         AdNetwork::LoadAd(AdFormat::Interstitial, id);
         const size_t before = outcomes.size();
-        RunUntil(engine, [&] { return outcomes.size() > before; });
+        world.RunUntil([&] { return outcomes.size() > before; });
     }
     return outcomes;
 }
@@ -188,14 +178,12 @@ TEST_F(AdNetworkTest, RewardedPaysWhenItsCountdownEnds) {
     ASSERT_NE(AdNetwork::CurrentAd(), nullptr);
     engine.RunFrames(60);
     EXPECT_FALSE(AdNetwork::CurrentAd()->RewardEarned()) << "one second of two";
-    ASSERT_TRUE(RunUntil(
-        engine, [] { return AdNetwork::CurrentAd() == nullptr; }, 120));
+    ASSERT_TRUE(RunUntil([] { return AdNetwork::CurrentAd() == nullptr; }, 120));
     EXPECT_EQ(story.Events(),
               (std::vector<std::string>{"displayed rewarded-unit at revive_tps", "paid rewarded-unit",
                                         "reward rewarded-unit", "hidden rewarded-unit"}));
     EXPECT_FALSE(AdNetwork::IsAdReady(kRewarded)) << "a shown ad is used up";
-    ASSERT_TRUE(RunUntil(
-        engine, [] { return AdNetwork::IsAdReady(kRewarded); }, 70))
+    ASSERT_TRUE(RunUntil([] { return AdNetwork::IsAdReady(kRewarded); }, 70))
         << "the load asked for while it was on screen started when it closed";
 
     ASSERT_EQ(paid.size(), 1u);
@@ -261,7 +249,7 @@ TEST_F(AdNetworkTest, BannerPaysEachTimeItAppearsAndTakesClicks) {
     Start(QuickSettings());
     AdNetwork::CreateBanner(kBanner, BannerPosition::BottomCenter);
     AdNetwork::ShowBanner(kBanner);
-    ASSERT_TRUE(RunUntil(engine, [] { return AdNetwork::IsBannerShown(kBanner); }));
+    ASSERT_TRUE(RunUntil([] { return AdNetwork::IsBannerShown(kBanner); }));
     AdNetwork::HideBanner(kBanner);
     EXPECT_EQ(engine::UiQuery::Find("HouseBanner/bannerButton"), nullptr);
     AdNetwork::ShowBanner(kBanner);
@@ -274,7 +262,6 @@ TEST_F(AdNetworkTest, BannerPaysEachTimeItAppearsAndTakesClicks) {
 }
 
 TEST_F(AdNetworkTest, NoKeyMeansNoStart) {
-    LogCapture log;
     AdNetwork::Configure(QuickSettings());
     AdNetwork::SetSdkKey("");
     AdNetwork::InitializeSdk();

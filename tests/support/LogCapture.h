@@ -19,6 +19,11 @@ class LogCapture {
     const std::vector<std::string>& Lines() const { return lines_; }
     bool HasError(const std::string& fragment) const { return Find(errors_, fragment); }
     bool HasLine(const std::string& fragment) const { return Find(lines_, fragment); }
+    // Forgets the lines captured so far, so that a test can look at one step alone.
+    void Clear() {
+        errors_.clear();
+        lines_.clear();
+    }
 
   private:
     static bool Find(const std::vector<std::string>& lines, const std::string& fragment) {

@@ -5,7 +5,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiQuery.h"
-#include "tests/support/LogCapture.h"
 #include "tests/ui/UiTestWorld.h"
 
 using namespace engine;
@@ -55,7 +54,7 @@ TEST_F(ButtonTest, TapByPathClicksOnceOnlyWhileInteractable) {
 }
 
 TEST_F(ButtonTest, TapReportsMissingAndCoveredElements) {
-    LogCapture log;
+    log.Clear();
     EXPECT_FALSE(UiQuery::Tap("ReviveGUI/acceptButton"));
     EXPECT_TRUE(log.HasError("tap 'ReviveGUI/acceptButton': no active UI element"));
     image->gameObject().SetActive(false);

@@ -13,7 +13,6 @@
 #include "engine/ui/FixedJoystick.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
-#include "tests/support/LogCapture.h"
 #include "tests/ui/UiTestWorld.h"
 
 using namespace engine;
@@ -65,7 +64,7 @@ class ScreenPrefabTest : public UiTestWorld {
 };
 
 TEST_F(ScreenPrefabTest, AuthoredScreenLoadsLaysOutAndWorks) {
-    LogCapture log;
+    log.Clear();
     EXPECT_TRUE(TypeRegistry::Verify());
     GameObject* prefab = Resources::LoadPrefab("GUI/ShopGUI");
     ASSERT_NE(prefab, nullptr);

@@ -12,11 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/support/TestWorld.h"
 
-// A headless engine with the UI types registered and the UI installed on the stand-in 1280 × 720 screen, and
+// The test world with the UI types registered and the UI installed on the stand-in 1280 × 720 screen, and
 // builders for small screens: a canvas of constant scale 1 (one canvas unit per pixel, origin of the screen
 // at its bottom left) and rectangles placed by their centre in canvas units.
-class UiTestWorld : public ::testing::Test {
+class UiTestWorld : public ::testing::Test, public TestWorld {
   protected:
     UiTestWorld() {
         engine::RegisterModuleTypes();
@@ -49,6 +50,4 @@ class UiTestWorld : public ::testing::Test {
     static engine::Vector2 Screen(engine::Vector2 fromCenter) {
         return fromCenter + engine::Vector2(engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f);
     }
-
-    engine::Engine engine;
 };

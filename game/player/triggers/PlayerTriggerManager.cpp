@@ -106,18 +106,10 @@ void PlayerTriggerManager::Clear() {
     stayingTriggers.clear();
 }
 
-bool PlayerTriggerManager::IsReportedByPhysics(const engine::Collider& other) const {
-    if (!other.isTrigger || dynamic_cast<const engine::CharacterController*>(&other)) return false;
-    const PlayerP* target = player.Get();
-    const engine::CharacterController* capsule = target ? target->Controller() : nullptr;
-    const int playerLayer = capsule ? capsule->gameObject().Layer() : gameObject().Layer();
-    return !engine::Physics::GetIgnoreLayerCollision(playerLayer, other.gameObject().Layer());
-}
-
 void PlayerTriggerManager::HandleEnter(engine::Collider& other) {
     // Already entered, through the physics engine or a replay.
     if (std::find(contacts.begin(), contacts.end(), other.GetInstanceID()) != contacts.end()) return;
-    if (IsReportedByPhysics(other)) contacts.push_back(other.GetInstanceID());
+    contacts.push_back(other.GetInstanceID());
     PlayerP* target = player.Get();
     if (!target) return;
     engine::GameObject& object = other.gameObject();
@@ -131,12 +123,11 @@ void PlayerTriggerManager::HandleEnter(engine::Collider& other) {
 }
 
 void PlayerTriggerManager::HandleExit(engine::Collider& other) {
-    if (const auto it = std::find(contacts.begin(), contacts.end(), other.GetInstanceID());
-        it != contacts.end()) {
-        contacts.erase(it);
-    } else if (IsReportedByPhysics(other)) {
-        return;  // never entered, or already left
-    }
+    // Never entered, or already left: a replay also finds solid colliders the player merely touches, which
+    // the physics engine never reports.
+    const auto it = std::find(contacts.begin(), contacts.end(), other.GetInstanceID());
+    if (it == contacts.end()) return;
+    contacts.erase(it);
     PlayerP* target = player.Get();
     if (!target) return;
     engine::GameObject& object = other.gameObject();

@@ -46,8 +46,6 @@ class PlayerTriggerManager : public engine::Component {
   private:
     void HandleEnter(engine::Collider& other);
     void HandleExit(engine::Collider& other);
-    // Whether the physics engine itself reports enter and exit for this collider against the capsule.
-    bool IsReportedByPhysics(const engine::Collider& other) const;
 
     VornExtension::DelayCaller stayCaller{0.f};
     // By the instance identity of the trigger's scene object.
@@ -55,7 +53,8 @@ class PlayerTriggerManager : public engine::Component {
     // Reused by every round of stay calls.
     std::vector<int> roundKeys;
     std::vector<int> droppedKeys;
-    // Instance ids of the trigger volumes the player is in, as far as enter and exit were delivered: the
-    // physics engine and the teleport replays both report them, each contact reaches the interfaces once.
+    // Instance ids of the colliders the player is in, as far as enter and exit were delivered: the physics
+    // engine and the teleport replays both report them, each contact reaches the interfaces once, and an
+    // exit only after its enter.
     std::vector<int> contacts;
 };

@@ -14,11 +14,11 @@
 #include "sdk/SdkServices.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/ads/HouseAd.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
-// A headless engine with the house ad network on quick, deterministic settings, a wall clock that only
+// The test world with the house ad network on quick, deterministic settings, a wall clock that only
 // moves when the test moves it, and an ad manager started on demand.
-class AdFixture : public ::testing::Test {
+class AdFixture : public ::testing::Test, public TestWorld {
   protected:
     AdFixture() {
         settings.ads.initSeconds = 0.1;
@@ -52,13 +52,6 @@ class AdFixture : public ::testing::Test {
         return *ads;
     }
 
-    bool RunUntil(const std::function<bool()>& done, int frames = 6000) {
-        for (int i = 0; i < frames && !done(); ++i)
-            engine.Tick();
-        return done();
-    }
-    void RunSeconds(double seconds) { engine.RunFrames(static_cast<long long>(seconds * 60.0 + 0.5)); }
-
     // The full-screen ad on screen once it is there.
     sdk::HouseAd* AwaitAd() {
         RunUntil([] { return sdk::AdNetwork::CurrentAd() != nullptr; }, 120);
@@ -74,8 +67,6 @@ class AdFixture : public ::testing::Test {
         wallTicks += static_cast<int64_t>(seconds * engine::TimeSpan::TicksPerSecond);
     }
 
-    engine::Engine engine;
-    LogCapture log;
     sdk::SdkSettings settings;
     int64_t wallTicks = engine::DateTime(2026, 6, 1, 12, 0, 0, engine::DateTimeKind::Utc).Ticks();
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "extension/PrefsExtension.h"
 #include "sdk/SdkServices.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 using API::RemoteConfig::AppRemoteDatas;
 using API::RemoteConfig::IRemoteBindable;
@@ -40,9 +41,9 @@ struct BoundTexts : IRemoteBindable {
     std::vector<std::string> values;
 };
 
-// One launch of the game's remote values: a headless engine, the preferences in a file that outlives it,
+// One launch of the game's remote values: a test world, the preferences in a file that outlives it,
 // the service reading `remoteJson` (none: offline, every fetch fails), the manager and the data holder.
-struct Launch {
+struct Launch : TestWorld {
     Launch(const std::filesystem::path& folder, const std::optional<std::string>& remoteJson) {
         PlayerPrefs::Open(folder / "prefs.db");
         sdk::SdkSettings settings;
@@ -54,14 +55,10 @@ struct Launch {
         manager = engine::GameObject::Create("RemoteConfigManager")->AddComponent<RemoteConfigManager>();
         datas = engine::GameObject::Create("AppRemoteDatas")->AddComponent<AppRemoteDatas>();
     }
-    bool RunUntilFetched() {
-        for (int i = 0; i < 600 && !manager->IsFetchedDatas(); ++i)
-            engine.Tick();
-        return manager->IsFetchedDatas();
+    bool RunUntilFetched(std::source_location caller = std::source_location::current()) {
+        return RunUntil([this] { return manager->IsFetchedDatas(); }, 600, caller);
     }
 
-    engine::Engine engine;
-    LogCapture log;
     RemoteConfigManager* manager = nullptr;
     AppRemoteDatas* datas = nullptr;
 };

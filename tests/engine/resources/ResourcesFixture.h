@@ -4,11 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "tests/engine/resources/ResourceTestTypes.h"
-#include "tests/support/EventRecorder.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
-// A headless engine with the test types registered and the catalogue on the fixture content.
-class ResourcesFixture : public ::testing::Test {
+// The test world with the test types registered and the catalogue on the fixture content.
+class ResourcesFixture : public ::testing::Test, public TestWorld {
   protected:
     ResourcesFixture() {
         resources_test::RegisterTestTypes();
@@ -16,8 +15,4 @@ class ResourcesFixture : public ::testing::Test {
         engine::Resources::SetRoot(std::string(ROOMRUN_TEST_DATA_DIR) + "/content/valid");
     }
     ~ResourcesFixture() override { resources_test::Recorder::log = nullptr; }
-
-    engine::Engine engine;
-    LogCapture log;
-    EventRecorder events;
 };

@@ -16,11 +16,10 @@
 #include "extension/ExtensionTypes.h"
 #include "extension/audio/AudioItem.h"
 #include "extension/audio/AudioManager.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
-// A headless engine with silent audio, the game's content and the content types of the engine and the
-// library.
-class AudioManagerWorld : public ::testing::Test {
+// The test world with silent audio, the game's content and the audio manager's types.
+class AudioManagerWorld : public ::testing::Test, public TestWorld {
   protected:
     AudioManagerWorld() {
         engine::RegisterModuleTypes();
@@ -45,9 +44,6 @@ class AudioManagerWorld : public ::testing::Test {
         return engine::AudioClip::Create(std::vector<float>(frames, 0.5f), 1, engine::AudioClip::kMixRate);
     }
 
-    // Frames covering `seconds` of real time at the headless 60 frames per second.
-    void RunSeconds(double seconds) { engine.RunFrames(std::llround(seconds * 60.0)); }
-
     // Players of the manager handed out and not yet returned.
     static int BusyCount(const VornExtension::Audio::AudioManager& manager) {
         int busy = 0;
@@ -55,7 +51,4 @@ class AudioManagerWorld : public ::testing::Test {
             if (!item->IsFree()) ++busy;
         return busy;
     }
-
-    engine::Engine engine;
-    LogCapture log;
 };

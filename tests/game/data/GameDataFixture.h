@@ -8,11 +8,10 @@
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "game/GameTypes.h"
-#include "tests/support/EventRecorder.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
-// A fresh engine with the in-memory preferences store and the game's data fixtures as content root.
-class GameDataFixture : public ::testing::Test {
+// The test world with the in-memory preferences store and the game's data fixtures as content root.
+class GameDataFixture : public ::testing::Test, public TestWorld {
   protected:
     GameDataFixture() {
         engine::Resources::SetRoot(ROOMRUN_TEST_DATA_DIR "/game");
@@ -26,8 +25,4 @@ class GameDataFixture : public ::testing::Test {
         EXPECT_NE(asset, nullptr) << path;
         return asset;
     }
-
-    engine::Engine engine;
-    LogCapture log;
-    EventRecorder events;
 };

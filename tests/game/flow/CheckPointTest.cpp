@@ -38,28 +38,23 @@ TEST_P(CheckPointTest, ReachingANewCheckPointUnlocksCountsLogsAndOpensItsScreenL
     PressKey(engine::KeyCode::K);
     ASSERT_TRUE(RunUntil([&] { return IsUnlocked(c.reached); }, 10));
     const float reachedAt = engine::Time::RealTime();
-    EXPECT_EQ(Events("reach_room"),
+    EXPECT_EQ(services.Events("reach_room"),
               std::vector<std::string>{"reach_room (room_id=" + c.reached + ", view=tps)"});
     EXPECT_EQ(DataManagerP::CheckPointCount(), countBefore + 1);
     EXPECT_EQ(RoomID(), c.reached);
     EXPECT_TRUE(target->onGroup->ActiveSelf());
     EXPECT_FALSE(target->offGroup->ActiveSelf());
 
-    const std::string screen = "Open " + c.screen;
-    EXPECT_FALSE(Requested(screen));
-    ASSERT_TRUE(RunUntil([&] { return Requested(screen); }, 30));
+    EXPECT_FALSE(services.Opened(c.screen));
+    ASSERT_TRUE(RunUntil([&] { return services.Opened(c.screen); }, 30));
     EXPECT_NEAR(engine::Time::RealTime() - reachedAt, CheckPoint::ScreenDelay, 1.5f / 60.f);
-    EXPECT_TRUE(log.HasLine(screen + " skipped (GUIController not available)"));
 
     // Entering the reached checkpoint again (placed there anew) changes nothing.
     Gameplay()->FindRoomToGo(*target->Data);
     engine.RunFrames(30);
-    EXPECT_EQ(Events("reach_room").size(), 1u);
+    EXPECT_EQ(services.Events("reach_room").size(), 1u);
     EXPECT_EQ(DataManagerP::CheckPointCount(), countBefore + 1);
-    int opened = 0;
-    for (const auto& request : ScreenRequests())
-        opened += request == screen;
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(services.Count("Open " + c.screen), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, CheckPointTest,

@@ -13,14 +13,14 @@ using EngagementTest = FlowFixture;
 TEST_F(EngagementTest, SeventyFiveSecondsInThirdPersonReportTheFirstMinuteOnce) {
     Launch();
     engine.RunFrames(75 * 60);
-    EXPECT_EQ(Events("engagement_per_session_tps"),
+    EXPECT_EQ(services.Events("engagement_per_session_tps"),
               std::vector<std::string>{"engagement_per_session_tps (minute=1)"});
-    EXPECT_TRUE(Events("engagement_per_session_fps").empty());
+    EXPECT_TRUE(services.Events("engagement_per_session_fps").empty());
     EXPECT_NEAR(Data()->CurrentEngagementTrack()->TimePlay(), 75.f, 0.1f);
 
     // The first-person tracker starts from zero and runs alone.
     DataManagerP::ToggleView();
-    EXPECT_EQ(Events("select_view"), std::vector<std::string>{"select_view (view=fps)"});
+    EXPECT_EQ(services.Events("select_view"), std::vector<std::string>{"select_view (view=fps)"});
     EXPECT_EQ(Data()->CurrentEngagementTrack()->Name(), "fps");
     EXPECT_EQ(Data()->CurrentEngagementTrack()->TimePlay(), 0.f);
     engine.RunFrames(60);
@@ -37,7 +37,7 @@ TEST_F(EngagementTest, ATrackerReportsAtMostOneThresholdPerCallAndStopsWhenAllAr
     EXPECT_TRUE(track.EngagementTimes().empty());
     track.IncreaseTime(50.f);
     EXPECT_EQ(track.TimePlay(), 200.f);
-    EXPECT_EQ(Events("engagement_per_session_fps"),
+    EXPECT_EQ(services.Events("engagement_per_session_fps"),
               (std::vector<std::string>{"engagement_per_session_fps (minute=1)",
                                         "engagement_per_session_fps (minute=2)"}));
 }

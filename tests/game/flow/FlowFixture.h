@@ -21,11 +21,13 @@
 #include "game/flow/GameplayManagerP.h"
 #include "game/flow/WorldLoader.h"
 #include "game/player/PlayerP.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/ServiceRecorder.h"
+#include "tests/support/TestWorld.h"
 
-// A headless engine with physics, input and every content type, on the flow fixtures: a first scene with the
+// The test world with physics, input and every content type, on the flow fixtures: a first scene with the
 // managers and the player, worlds A and B of three rooms each (a1 unlocked by default, b3 the last room).
-class FlowFixture : public ::testing::Test {
+// What the flow asks of the services is recorded from the start.
+class FlowFixture : public ::testing::Test, public TestWorld {
   protected:
     explicit FlowFixture(const std::string& root = ROOMRUN_TEST_DATA_DIR "/flow") {
         engine::PhysicsWorld::Install(engine);
@@ -38,25 +40,18 @@ class FlowFixture : public ::testing::Test {
 
     void Launch(const std::string& scene = "Main") { ASSERT_TRUE(engine.Scenes().LoadFirstScene(scene)); }
 
-    // Runs frames until `done` holds; false when it still does not after `maxFrames`.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            engine.Tick();
-        return done();
-    }
-
     // Launches and runs until the first world is in, the player activated and the loading screen closed.
     void StartGame(const std::string& scene = "Main") {
         Launch(scene);
         ASSERT_TRUE(
             RunUntil([this] { return Loader() && Loader()->IsInitialized() && Player()->IsActivated(); }));
         // The loading screen closes on the frame after.
-        ASSERT_TRUE(RunUntil([this] { return Requested("Open PlayGUIP"); }, 5));
+        ASSERT_TRUE(RunUntil([this] { return services.Opened("PlayGUIP"); }, 5));
     }
 
     // Runs until the world loader has completed `count` loads in all.
     bool RunUntilLoads(int count) {
-        return RunUntil([&] { return LinesStarting("loaded world").size() == static_cast<size_t>(count); });
+        return RunUntil([&] { return services.Worlds().size() == static_cast<size_t>(count); });
     }
 
     void PressKey(engine::KeyCode key) {
@@ -88,38 +83,5 @@ class FlowFixture : public ::testing::Test {
         return Gameplay()->RoomManager()->FindRoom(room)->StartPoint->Position();
     }
 
-    // Info and warning lines that begin with `prefix`, in order.
-    std::vector<std::string> LinesStarting(const std::string& prefix) const {
-        std::vector<std::string> found;
-        for (const auto& line : log.Lines())
-            if (line.rfind(prefix, 0) == 0) found.push_back(line);
-        return found;
-    }
-    // The analytics events sent, as "name (param=value, ...)".
-    std::vector<std::string> Events(const std::string& name) const {
-        std::vector<std::string> found;
-        for (const auto& line : LinesStarting("Log event: " + name)) {
-            const std::string event = line.substr(std::string("Log event: ").size());
-            const size_t skipped = event.find(" skipped (");
-            const std::string text = event.substr(0, skipped);
-            if (text == name || text.rfind(name + " (", 0) == 0) found.push_back(text);
-        }
-        return found;
-    }
-    // The screens asked for, in order, as "Open CheckPointGUI" or "Close PlayGUIP".
-    std::vector<std::string> ScreenRequests() const {
-        std::vector<std::string> found;
-        for (const auto& line : log.Lines())
-            if (line.rfind("Open ", 0) == 0 || line.rfind("Close ", 0) == 0)
-                found.push_back(line.substr(0, line.find(" skipped (")));
-        return found;
-    }
-    bool Requested(const std::string& request) const {
-        for (const auto& r : ScreenRequests())
-            if (r == request) return true;
-        return false;
-    }
-
-    engine::Engine engine;
-    LogCapture log;
+    ServiceRecorder services;
 };

@@ -32,21 +32,24 @@ TEST_P(RoomTravelTest, MovesThePlayerToTheRoomLoadingItsWorldWhenNeeded) {
 
     if (c.goTo.empty()) {
         Gameplay()->NextRoom();
-        EXPECT_EQ(Events("skip"), std::vector<std::string>{"skip (room_id=" + c.skipped + ", view=tps)"});
+        EXPECT_EQ(services.Events("skip"),
+                  std::vector<std::string>{"skip (room_id=" + c.skipped + ", view=tps)"});
     } else {
         Gameplay()->Go(Data()->Worlds->FindWorld(c.goTo)->GetData(c.goTo));
     }
     const bool loads = c.endWorld != c.startWorld;
     ASSERT_TRUE(RunUntilLoads(loads ? 2 : 1));
-    EXPECT_EQ(LinesStarting("Load World: ").size(), loads ? 2u : 1u);
-    EXPECT_EQ(Requested("Open LoadWorldGUI"), loads);
+    const std::vector<std::string> worlds =
+        loads ? std::vector<std::string>{c.startWorld, c.endWorld} : std::vector<std::string>{c.startWorld};
+    EXPECT_EQ(services.Worlds(), worlds);
+    EXPECT_EQ(services.Opened("LoadWorldGUI"), loads);
     EXPECT_EQ(WorldID(), c.endWorld);
     EXPECT_TRUE(Player()->IsActivated());
     EXPECT_NEAR(glm::distance(Player()->transform().Position(), StartOf(c.endRoom)), 0.f, 1e-4f);
     // A locked room is reached once the physics sees the player in its checkpoint's volume.
     engine.RunFrames(5);
     EXPECT_TRUE(IsUnlocked(c.endRoom));
-    EXPECT_EQ(Events("reach_room"),
+    EXPECT_EQ(services.Events("reach_room"),
               wasUnlocked ? std::vector<std::string>{}
                           : std::vector<std::string>{"reach_room (room_id=" + c.endRoom + ", view=tps)"});
 }

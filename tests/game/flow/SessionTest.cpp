@@ -45,7 +45,7 @@ TEST_F(SessionTest, RestartGameWipesProgressButKeepsTheOwnedSkins) {
     EXPECT_EQ(WorldID(), "A");
     EXPECT_NEAR(glm::distance(Player()->transform().Position(), StartOf("a1")), 0.f, 1e-4f);
     // The view choice comes back with the wiped flag.
-    EXPECT_EQ(std::ranges::count(ScreenRequests(), std::string("Open SelectViewGUI")), 2);
+    EXPECT_EQ(services.Count("Open SelectViewGUI"), 2);
     EXPECT_TRUE(DataManagerP::IsSelectedView());
 }
 
@@ -93,8 +93,9 @@ TEST_F(SessionTest, AnInterstitialShowsOnlyAfterMoreThanTwoCheckPoints) {
         bool finished = false;
         Gameplay()->ShowInter("next_tps", [&] { finished = true; });
         EXPECT_TRUE(finished);
-        EXPECT_EQ(LinesStarting("ShowFull next_tps skipped (AdManager not available)").size(),
-                  c.throughAds ? 1u : 0u);
+        EXPECT_EQ(services.FullAds(),
+                  c.throughAds ? std::vector<std::string>{"next_tps"} : std::vector<std::string>());
+        services.Clear();
     }
 }
 
@@ -129,7 +130,8 @@ TEST_F(SessionTest, AWorldWhoseSceneIsMissingLeavesTheLoadedWorldInPlay) {
     EXPECT_EQ(RoomID(), "a1");
     EXPECT_TRUE(Player()->IsActivated());
     EXPECT_FALSE(finished);
-    EXPECT_EQ(ScreenRequests().back(), "Close LoadWorldGUI");
+    EXPECT_EQ(services.Screens().back(), "Close LoadWorldGUI");
+    EXPECT_EQ(services.Worlds(), std::vector<std::string>{"A"});
 }
 
 TEST_F(SessionTest, AShieldedPlayerDoesNotDie) {
@@ -137,7 +139,7 @@ TEST_F(SessionTest, AShieldedPlayerDoesNotDie) {
     Player()->ToggleShield(true);
     Player()->Die(true);
     EXPECT_TRUE(Player()->IsAlive());
-    EXPECT_TRUE(Events("player_die").empty());
+    EXPECT_TRUE(services.Events("player_die").empty());
 }
 
 struct DeathCase {
@@ -166,21 +168,22 @@ TEST_P(DeathTest, DyingOpensTheOfferAndBothWaysBackRevive) {
     Player()->Die(c.canRevive);
     EXPECT_FALSE(Player()->IsAlive());
     EXPECT_TRUE(Player()->IsTPS());
-    EXPECT_EQ(Events("player_die"), std::vector<std::string>{"player_die (room_id=a1, view=" + view + ")"});
-    EXPECT_EQ(ScreenRequests().back(), "Close PlayGUIP");
+    EXPECT_EQ(services.Events("player_die"),
+              std::vector<std::string>{"player_die (room_id=a1, view=" + view + ")"});
+    EXPECT_EQ(services.Screens().back(), "Close PlayGUIP");
     Player()->Die(c.canRevive);
-    EXPECT_EQ(Events("player_die").size(), 1u);
+    EXPECT_EQ(services.Events("player_die").size(), 1u);
 
     const float diedAt = engine::Time::RealTime();
-    ASSERT_TRUE(RunUntil([&] { return Requested("Open " + c.offer); }, 90));
+    ASSERT_TRUE(RunUntil([&] { return services.Opened(c.offer); }, 90));
     EXPECT_NEAR(engine::Time::RealTime() - diedAt, PlayerP::OfferDelay, 1.5f / 60.f);
 
     // Revive in place (the offer's video)...
     Gameplay()->Revive();
     EXPECT_TRUE(Player()->IsAlive());
     EXPECT_EQ(Player()->IsTPS(), c.savedTps);
-    EXPECT_EQ(Events("revive"), std::vector<std::string>{"revive (room_id=a1, view=" + view + ")"});
-    EXPECT_TRUE(log.HasLine("Use shield booster skipped (BoosterManagerP not available)"));
+    EXPECT_EQ(services.Events("revive"), std::vector<std::string>{"revive (room_id=a1, view=" + view + ")"});
+    EXPECT_EQ(services.ShieldBoosters(), 1);
     EXPECT_NEAR(glm::distance(Player()->transform().Position(), deathPlace), 0.f, 1e-4f);
 
     // ...or replay from the room's start (the death screen).
@@ -189,7 +192,7 @@ TEST_P(DeathTest, DyingOpensTheOfferAndBothWaysBackRevive) {
     EXPECT_TRUE(Player()->IsAlive());
     EXPECT_NEAR(glm::distance(Player()->transform().Position(), StartOf("a1")), 0.f, 1e-4f);
     EXPECT_EQ(revived, 2);
-    EXPECT_EQ(ScreenRequests().back(), "Open PlayGUIP");
+    EXPECT_EQ(services.Screens().back(), "Open PlayGUIP");
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, DeathTest,

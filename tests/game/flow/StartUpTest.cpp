@@ -48,8 +48,10 @@ TEST_P(StartUpTest, LoadsTheFirstWorldAndActivatesThePlayerAfterTheRealTimeWaits
 
     // The loading screen's close: the play screens, then the first-launch view choice.
     engine.Tick();
-    EXPECT_EQ(ScreenRequests(), (std::vector<std::string>{"Open LoadingGUI", "Open PlayGUIP",
-                                                          "Open CurrencyGUI", "Open SelectViewGUI"}));
+    EXPECT_EQ(services.Screens(),
+              (std::vector<std::string>{"Open LoadingGUI", "Close LoadingGUI", "Open PlayGUIP",
+                                        "Open CurrencyGUI", "Open SelectViewGUI"}));
+    EXPECT_EQ(services.Worlds(), std::vector<std::string>{"A"});
     EXPECT_TRUE(DataManagerP::IsSelectedView());
     EXPECT_EQ(log.HasError("last_time_login"), !c.storedLoginText.empty());
     EXPECT_EQ(log.Errors().size(), c.storedLoginText.empty() ? 0u : 1u);
@@ -78,7 +80,8 @@ TEST_F(BrokenCatalogueTest, StaysOnTheLoadingScreenAndSaysWhichCatalogueIsMissin
     EXPECT_EQ(Data()->Worlds, nullptr);
     EXPECT_FALSE(Loader()->IsInitialized());
     EXPECT_FALSE(Player()->IsActivated());
-    EXPECT_EQ(ScreenRequests(), std::vector<std::string>{"Open LoadingGUI"});
+    EXPECT_EQ(services.Screens(), std::vector<std::string>{"Open LoadingGUI"});
+    EXPECT_TRUE(services.Worlds().empty());
 }
 
 }  // namespace

@@ -21,12 +21,12 @@
 #include "game/player/camera/Rotator.h"
 #include "game/player/camera/VirtualCameraControllerP.h"
 #include "tests/support/ExpectVector.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
-// A headless world with the camera controller over two virtual cameras (each with collision avoidance),
+// The test world with the camera controller over two virtual cameras (each with collision avoidance),
 // a gameplay manager holding the two view presets, and a player: capsule, graphic and the camera rig
 // (pivot "Rotator" with its CFT). Nothing has started until StartRig, so a test can store settings first.
-class CameraRigFixture : public ::testing::Test {
+class CameraRigFixture : public ::testing::Test, public TestWorld {
   protected:
     static constexpr float kTolerance = 1e-3f;
 
@@ -80,14 +80,10 @@ class CameraRigFixture : public ::testing::Test {
         engine.Tick();
     }
 
-    void RunSeconds(float seconds) { engine.RunFrames(std::lround(seconds * engine.Settings().fps)); }
-
     engine::Transform* AddTarget(const std::string& name) {
         return &engine::GameObject::Create(name)->transform();
     }
 
-    engine::Engine engine;
-    LogCapture log;
     engine::GameObject* cameraRig = nullptr;
     VirtualCameraControllerP* controller = nullptr;
     engine::VirtualCamera* camA = nullptr;

@@ -50,7 +50,7 @@ class ClimbingTest : public ::testing::Test, public PlayerWorld {
 };
 
 TEST_F(ClimbingTest, HalfDeflectionOnALadderClimbsAtHalfTheUpSpeed) {
-    Box("Ladder", {0.f, 5.f, 0.8f}, {2.f, 10.f, 0.2f})->SetLayer(LadderLayer);
+    Box("Ladder", {0.f, 5.f, 0.8f}, {2.f, 10.f, 0.2f})->gameObject().SetLayer(LadderLayer);
     stick = Vector2{0.f, 0.5f};
     engine.RunFrames(5);
     ASSERT_TRUE(player->IsClimbingLadder);

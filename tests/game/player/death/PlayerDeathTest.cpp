@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "extension/audio/AudioManager.h"
 #include "game/flow/DataManagerP.h"
 #include "game/flow/GameplayManagerP.h"
-#include "game/flow/Services.h"
 #include "game/player/IPlayerEnterTrigger.h"
 #include "game/player/PlayerP.h"
 #include "game/player/camera/Rotator.h"
@@ -26,8 +24,7 @@
 #include "game/player/triggers/IPlayerExitTrigger.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
 #include "tests/game/player/support/PlayerWorld.h"
-#include "tests/support/EventRecorder.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/ServiceRecorder.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -40,31 +37,16 @@ constexpr float Tolerance = 1e-3f;
 class VolumeProbe : public engine::Component, public IPlayerEnterTrigger, public IPlayerExitTrigger {
   public:
     EventRecorder* events = nullptr;
-    void OnPlayerEnter(PlayerP&) override { events->Record(Name() + ".Enter"); }
-    void OnPlayerExit(PlayerP&) override { events->Record(Name() + ".Exit"); }
-};
-
-// Outlive the engine, whose shutdown still reports exits: a base constructed before the player's world.
-struct DeathRecords {
-    EventRecorder events;
-    EventRecorder probeEvents;
+    void OnPlayerEnter(PlayerP&) override { events->Record(EventRecorder::Contact::Enter, Name()); }
+    void OnPlayerExit(PlayerP&) override { events->Record(EventRecorder::Contact::Exit, Name()); }
 };
 
 // A gameplay manager holding the player: capsule, graphic, shield, camera rig and trigger manager, activated
-// and standing at the origin. Screen requests and analytics events are recorded in the order they happen.
-class PlayerDeathTest : public ::testing::Test, protected DeathRecords, public PlayerWorld {
+// and standing at the origin. What the player asks of the services is recorded from then on.
+class PlayerDeathTest : public ::testing::Test, public PlayerWorld {
   protected:
     PlayerDeathTest() {
         engine::PlayerPrefs::DeleteAll();
-        Services::SetEventSink(
-            [this](const std::string& name, const std::vector<EventParameter>& parameters) {
-                std::string text = name;
-                for (const EventParameter& parameter : parameters)
-                    text += " " + parameter.name + "=" + parameter.value;
-                events.Record(text);
-            });
-        log.emplace();
-
         gameplay = GameObject::Create("Gameplay")->AddComponent<GameplayManagerP>();
         // Only its transform, the player's home, is used here; it never starts a session.
         gameplay->SetEnabled(false);
@@ -80,23 +62,10 @@ class PlayerDeathTest : public ::testing::Test, protected DeathRecords, public P
         player->shield = engine::Ref<GameObject>(shield);
         gameplay->player = engine::Ref<PlayerP>(player);
         engine.RunFrames(5);
-        log.emplace();
-        events.Clear();
+        services.Clear();
     }
 
-    ~PlayerDeathTest() override { Services::SetEventSink(nullptr); }
-
-    void Add(GameObject& volume) { volume.AddComponent<VolumeProbe>()->events = &probeEvents; }
-
-    // Screen opens and closes asked for so far, as "Open X" or "Close X".
-    std::vector<std::string> ScreenRequests() const {
-        std::vector<std::string> requests;
-        for (const std::string& line : log->Lines()) {
-            const auto end = line.find(" skipped (GUIController");
-            if (end != std::string::npos) requests.push_back(line.substr(0, end));
-        }
-        return requests;
-    }
+    void Add(engine::Collider& volume) { volume.gameObject().AddComponent<VolumeProbe>()->events = &events; }
 
     // Runs frames until the real clock has passed `seconds` since `from`.
     void RunRealUntil(float from, float seconds) {
@@ -104,7 +73,7 @@ class PlayerDeathTest : public ::testing::Test, protected DeathRecords, public P
             engine.Tick();
     }
 
-    std::optional<LogCapture> log;
+    ServiceRecorder services;
     GameplayManagerP* gameplay = nullptr;
     Rotator* rotator = nullptr;
     GameObject* shield = nullptr;
@@ -139,19 +108,22 @@ TEST_P(DeathOfferTest, DyingStopsThePlayerAndOffersAWayBackOneRealSecondLater) {
     EXPECT_FALSE(DataManagerP::IsTPS());
     EXPECT_EQ(player->Velocity(), Vector3{0.f});
     EXPECT_EQ(player->CurrentAnimState(), PlayerP::AnimState::Dead);
-    EXPECT_EQ(events.Events(), std::vector<std::string>{"player_die room_id= view=fps"});
-    EXPECT_EQ(ScreenRequests(), std::vector<std::string>{"Close PlayGUIP"});
+    EXPECT_EQ(services.Events(), std::vector<std::string>{"player_die (room_id=, view=fps)"});
+    EXPECT_EQ(services.Screens(), std::vector<std::string>{"Close PlayGUIP"});
+    EXPECT_EQ(services.Vibrations(), 1);
 
     RunRealUntil(diedAt, 0.95f);
-    EXPECT_EQ(ScreenRequests().size(), 1u);
+    EXPECT_EQ(services.Screens().size(), 1u);
     RunRealUntil(diedAt, 1.05f);
-    EXPECT_EQ(ScreenRequests(), (std::vector<std::string>{"Close PlayGUIP", std::string("Open ") + c.offer}));
+    EXPECT_EQ(services.Screens(),
+              (std::vector<std::string>{"Close PlayGUIP", std::string("Open ") + c.offer}));
 
     // While dead, nothing more happens.
     player->Die(!c.canRevive);
     RunRealUntil(diedAt, 2.5f);
-    EXPECT_EQ(events.Events().size(), 1u);
-    EXPECT_EQ(ScreenRequests().size(), 2u);
+    EXPECT_EQ(services.Events().size(), 1u);
+    EXPECT_EQ(services.Screens().size(), 2u);
+    EXPECT_EQ(services.Vibrations(), 1);
     EXPECT_EQ(player->CurrentAnimState(), PlayerP::AnimState::Dead);
 }
 
@@ -171,8 +143,9 @@ TEST_F(PlayerDeathTest, TheShieldMakesThePlayerInvincibleUntilItIsSwitchedOff) {
     player->Die(false);
     engine.RunFrames(120);
     EXPECT_TRUE(player->IsAlive());
-    EXPECT_TRUE(events.Events().empty());
-    EXPECT_TRUE(log->Lines().empty());
+    EXPECT_TRUE(services.Events().empty());
+    EXPECT_TRUE(services.Screens().empty());
+    EXPECT_EQ(services.Vibrations(), 0);
 
     player->ToggleShield(false);
     EXPECT_FALSE(shield->ActiveSelf());
@@ -231,7 +204,7 @@ TEST_F(PlayerDeathTest, RevivalRestoresTheSavedViewAndDetachesThePlayerFromWhatC
     EXPECT_NEAR(glm::distance(player->transform().Position(), diedAt), 0.f, Tolerance);
     EXPECT_NEAR(rotator->targetAngle.x, Rotator::RefocusPitch, Tolerance);
     EXPECT_NEAR(rotator->targetAngle.y, 0.f, Tolerance);
-    EXPECT_EQ(ScreenRequests().back(), "Open PlayGUIP");
+    EXPECT_EQ(services.Screens().back(), "Open PlayGUIP");
     EXPECT_EQ(player->CurrentAnimState(), PlayerP::AnimState::Dead);
     engine.Tick();
     EXPECT_NE(player->CurrentAnimState(), PlayerP::AnimState::Dead);
@@ -241,15 +214,15 @@ TEST_F(PlayerDeathTest, PlacementReplaysLeavingAndEnteringAndKeepsOnlyTheYaw) {
     Add(*Volume("Start", {0.f, 1.f, 0.f}, {2.f, 2.f, 2.f}));
     Add(*Volume("Goal", {20.f, 1.f, 0.f}, {2.f, 2.f, 2.f}));
     engine.RunFrames(3);
-    ASSERT_EQ(probeEvents.Events(), std::vector<std::string>{"Start.Enter"});
-    probeEvents.Clear();
+    ASSERT_EQ(events.Events(), std::vector<std::string>{"Start.Enter"});
+    events.Clear();
     GameObject* marker = GameObject::Create("Marker");
     marker->transform().SetPosition({20.f, 0.f, 0.f});
     marker->transform().SetEulerAngles({30.f, 90.f, 15.f});
 
     player->SetPosition(marker->transform(), true);
 
-    EXPECT_EQ(probeEvents.Events(), (std::vector<std::string>{"Start.Exit", "Goal.Enter"}));
+    EXPECT_EQ(events.Events(), (std::vector<std::string>{"Start.Exit", "Goal.Enter"}));
     EXPECT_NEAR(glm::distance(player->transform().Position(), Vector3{20.f, 0.f, 0.f}), 0.f, Tolerance);
     const Vector3 euler = player->transform().EulerAngles();
     EXPECT_NEAR(euler.x, 0.f, Tolerance);
@@ -259,7 +232,7 @@ TEST_F(PlayerDeathTest, PlacementReplaysLeavingAndEnteringAndKeepsOnlyTheYaw) {
     EXPECT_NEAR(rotator->targetAngle.x, Rotator::RefocusPitch, Tolerance);
     // The physics hears of the move too, but the volumes already know: no second round.
     engine.RunFrames(3);
-    EXPECT_EQ(probeEvents.Events(), (std::vector<std::string>{"Start.Exit", "Goal.Enter"}));
+    EXPECT_EQ(events.Events(), (std::vector<std::string>{"Start.Exit", "Goal.Enter"}));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "game/player/input/ControlPositionJoyStick.h"
 #include "game/player/input/InputManagerP.h"
 #include "game/player/input/UITouchPanelP.h"
-#include "tests/support/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 // What the player would read of the input manager late in a frame, after every update.
 struct PressSnapshot {
@@ -38,7 +38,7 @@ class InputProbe : public engine::Component {
 
 // The authored play controls on the headless 1280 × 720 screen (one canvas unit per pixel), an input
 // manager, and what the controls publish: the last movement input and every look delta.
-class PlayControlsFixture : public ::testing::Test {
+class PlayControlsFixture : public ::testing::Test, public TestWorld {
   protected:
     PlayControlsFixture() {
         engine::RegisterModuleTypes();
@@ -69,8 +69,6 @@ class PlayControlsFixture : public ::testing::Test {
         return probe->last;
     }
 
-    engine::Engine engine;
-    LogCapture log;
     InputManagerP* manager = nullptr;
     InputProbe* probe = nullptr;
     engine::Vector2 move{0.f};

@@ -32,12 +32,11 @@ class ActionCheckTest : public ItemsFixture {
     // A solid object in front of the player, in its reach from the next physics step.
     TestInteractable& Arrive(const std::string& name, ActionType type,
                              std::shared_ptr<ItemData> item = nullptr) {
-        engine::GameObject* object = Box(name, {0.f, 1.f, 1.1f}, {0.2f, 0.2f, 0.2f});
-        auto* interactable = object->AddComponent<TestInteractable>();
+        engine::BoxCollider* box = Box(name, {0.f, 1.f, 1.1f}, {0.2f, 0.2f, 0.2f});
+        auto* interactable = box->gameObject().AddComponent<TestInteractable>();
         interactable->ActionType = type;
         interactable->RequireItem = std::move(item);
-        interactable->mainCollider =
-            engine::Ref<engine::Collider>(object->GetComponent<engine::BoxCollider>());
+        interactable->mainCollider = engine::Ref<engine::Collider>(box);
         interactable->held = [this] { return HeldID(); };
         return *interactable;
     }
@@ -118,7 +117,7 @@ class SavedStateTest : public ActionCheckTest, public ::testing::WithParamInterf
 
 TEST_P(SavedStateTest, AnObjectStartsInItsSavedState) {
     const StartCase& c = GetParam();
-    auto* box = Box("Box", {5.f, 0.5f, 5.f}, {1.f, 1.f, 1.f})->AddComponent<TestInteractable>();
+    auto* box = Box("Box", {5.f, 0.5f, 5.f}, {1.f, 1.f, 1.f})->gameObject().AddComponent<TestInteractable>();
     if (c.hasData) {
         box->data = std::make_shared<InteractData>();
         box->data->ID = "box_1";

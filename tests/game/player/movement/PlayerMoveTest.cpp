@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <ostream>
+#include <source_location>
 #include <string>
 #include <utility>
 
@@ -58,13 +59,10 @@ class PlayerMoveTest : public ::testing::Test, public PlayerWorld {
         engine::InputSystem::ReleaseKey(KeyCode::Space);
     }
 
-    // Frames until the player stands again, at most `limit`.
-    bool RunUntilGrounded(int limit = 300) {
-        for (int frame = 0; frame < limit; ++frame) {
-            engine.Tick();
-            if (player->IsGrounded()) return true;
-        }
-        return false;
+    // Frames until the player stands again, at most `limit`; the first frame always runs.
+    bool RunUntilGrounded(int limit = 300, std::source_location caller = std::source_location::current()) {
+        engine.Tick();
+        return RunUntil([this] { return player->IsGrounded(); }, limit - 1, caller);
     }
 
     int jumps = 0;

@@ -17,14 +17,14 @@
 #include "game/player/PlayerP.h"
 #include "game/player/input/ControlPositionJoyStick.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
+#include "tests/support/TestWorld.h"
 
-// A headless engine with physics and input, a floor 60 m square whose top is at y = 0, and builders for the
-// level around it. AddPlayer puts a player of the game's size (capsule radius 0.35, height 1.8) at the
-// origin facing +z: PlayerP with its graphic and `configs`, activated. From its Start the view presets set
-// the radius: 0.5 unless a gameplay manager holds the game's presets. While `stick` holds a value it is
-// reported every frame before the updates, as the movement area does.
-// No test framework in here: the benchmarks build on the same world.
-class PlayerWorld {
+// The test world with physics and input, a floor 60 m square whose top is at y = 0, and the player.
+// AddPlayer puts a player of the game's size (capsule radius 0.35, height 1.8) at the origin facing +z:
+// PlayerP with its graphic and `configs`, activated. From its Start the view presets set the radius: 0.5
+// unless a gameplay manager holds the game's presets. While `stick` holds a value it is reported every frame
+// before the updates, as the movement area does. The benchmarks build on the same world.
+class PlayerWorld : public TestWorld {
   public:
     static constexpr float Radius = 0.35f;
     static constexpr float Height = 1.8f;
@@ -37,8 +37,6 @@ class PlayerWorld {
             if (stick) ControlPositionJoyStick::OnChangeMoveInput.Invoke(*stick);
         });
     }
-    PlayerWorld(const PlayerWorld&) = delete;
-    PlayerWorld& operator=(const PlayerWorld&) = delete;
 
     // The game's content folder and the content types, for models and data assets.
     static void UseGameContent() {
@@ -64,43 +62,10 @@ class PlayerWorld {
         return *player;
     }
 
-    static engine::GameObject* Child(engine::GameObject& parent, const std::string& name) {
-        engine::GameObject* child = engine::GameObject::Create(name);
-        child->transform().SetParent(&parent.transform(), false);
-        return child;
-    }
-
-    // A solid box turned by Euler `angles` in degrees.
-    static engine::GameObject* Box(const std::string& name, const engine::Vector3& center,
-                                   const engine::Vector3& size,
-                                   const engine::Vector3& angles = engine::Vector3{0.f}) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->transform().SetPosition(center);
-        object->transform().SetEulerAngles(angles);
-        object->AddComponent<engine::BoxCollider>()->size = size;
-        return object;
-    }
-
-    // A trigger volume.
-    static engine::GameObject* Volume(const std::string& name, const engine::Vector3& center,
-                                      const engine::Vector3& size) {
-        engine::GameObject* object = Box(name, center, size);
-        object->GetComponent<engine::BoxCollider>()->isTrigger = true;
-        return object;
-    }
-
     engine::Vector3 Position() const { return player->transform().Position(); }
-    // Ticks until `done` holds, at most `frames` times; whether it did.
-    template <class Done>
-    bool RunUntil(Done done, int frames = 180) {
-        for (int frame = 0; frame < frames && !done(); ++frame)
-            engine.Tick();
-        return done();
-    }
 
-    engine::Engine engine;
     std::shared_ptr<PlayerMoveConfigsP> configs = std::make_shared<PlayerMoveConfigsP>();
-    engine::GameObject* floor = nullptr;
+    engine::BoxCollider* floor = nullptr;
     PlayerP* player = nullptr;
     CharacterGraphicP* graphic = nullptr;
     std::optional<engine::Vector2> stick;

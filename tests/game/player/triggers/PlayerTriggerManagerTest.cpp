@@ -22,10 +22,10 @@ class PlayerTriggerManagerTest : public TriggerFixture {
     // A PlayerTriggerArea whose listeners note "<name>.Enter" and "<name>.Exit".
     PlayerTriggerArea* Area(const std::string& name, const Vector3& center) {
         auto* area = Volume(name, center)->AddComponent<PlayerTriggerArea>();
-        listeners.push_back(
-            area->OnTriggerPlayerEnter.Add([this, name](PlayerP&) { events.Record(name + ".Enter"); }));
-        listeners.push_back(
-            area->OnTriggerPlayerExit.Add([this, name](PlayerP&) { events.Record(name + ".Exit"); }));
+        listeners.push_back(area->OnTriggerPlayerEnter.Add(
+            [this, name](PlayerP&) { events.Record(EventRecorder::Contact::Enter, name); }));
+        listeners.push_back(area->OnTriggerPlayerExit.Add(
+            [this, name](PlayerP&) { events.Record(EventRecorder::Contact::Exit, name); }));
         return area;
     }
 
@@ -98,6 +98,7 @@ class PlayerTriggerLeaveTest : public PlayerTriggerManagerTest,
 
 TEST_P(PlayerTriggerLeaveTest, AVolumeThatGoesAwayStopsReceivingStays) {
     GameObject* volume = Volume("Chest", {0.f, 1.f, 0.f}, GetParam().solid);
+    Add<EnterProbe>(*volume);
     Add<ExitProbe>(*volume);
     auto* stays = Add<StayProbe>(*volume);
     engine.Tick();
@@ -111,7 +112,8 @@ TEST_P(PlayerTriggerLeaveTest, AVolumeThatGoesAwayStopsReceivingStays) {
     engine.RunFrames(2 * StayFrames);
     EXPECT_EQ(stays->frames.size(), before);
     EXPECT_TRUE(manager->StayingTriggers().empty());
-    EXPECT_EQ(events.Events(), GetParam().hearsExit ? Events{"Chest.Exit"} : Events{});
+    EXPECT_EQ(events.Events(),
+              GetParam().hearsExit ? (Events{"Chest.Enter", "Chest.Exit"}) : Events{"Chest.Enter"});
 }
 
 void DisableCollider(GameObject& object) {
@@ -152,6 +154,24 @@ TEST_F(PlayerTriggerManagerTest, ATeleportReplaysTheExitAndTheEnterAtOnce) {
 
     Walk({0.f, 0.f, 0.f}, 3);
     EXPECT_EQ(events.Events(), (Events{"Stream.Enter", "Stream.Exit", "Stream.Enter"}));
+}
+
+// The physics engine reports no contact with a solid collider: only placements meet it, and a placement
+// away from one the player merely walked up to is no exit.
+TEST_F(PlayerTriggerManagerTest, PlacementsMeetASolidVolumeWithAnEnterBeforeEachExit) {
+    GameObject* crate = Volume("Crate", {0.f, 1.f, 1.2f}, true);  // its face 0.3 m inside the capsule
+    Add<EnterProbe>(*crate);
+    Add<ExitProbe>(*crate);
+    engine.RunFrames(3);
+    ASSERT_TRUE(events.Events().empty());
+
+    player->SetPosition(Outside, engine::IdentityRotation);
+    EXPECT_TRUE(events.Events().empty());
+    player->SetPosition(Vector3{0.f}, engine::IdentityRotation);
+    EXPECT_EQ(events.Events(), Events{"Crate.Enter"});
+    engine.RunFrames(3);
+    player->SetPosition(Outside, engine::IdentityRotation);
+    EXPECT_EQ(events.Events(), (Events{"Crate.Enter", "Crate.Exit"}));
 }
 
 TEST_F(PlayerTriggerManagerTest, OverlapseFindsWhatTouchesTheCapsuleOnly) {

@@ -16,23 +16,29 @@
 #include "game/player/triggers/IPlayerExitTrigger.h"
 #include "game/player/triggers/IPlayerStayTrigger.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
-#include "tests/support/EventRecorder.h"
+#include "tests/support/TestWorld.h"
 
-// Records "<object>.Enter", "<object>.Exit" or "<object>.Stay@<frame>" for the interface it implements.
+// Probes of the player's trigger interfaces: EnterProbe and ExitProbe record "<object>.Enter" and
+// "<object>.Exit", StayProbe notes the frames of its stays. All three hold their calls to the contract of a
+// contact, so an object that records exits or stays carries an EnterProbe too.
 class EnterProbe : public engine::Component, public IPlayerEnterTrigger {
   public:
     EventRecorder* events = nullptr;
-    void OnPlayerEnter(PlayerP&) override { events->Record(Name() + ".Enter"); }
+    void OnPlayerEnter(PlayerP&) override { events->Record(EventRecorder::Contact::Enter, Name()); }
 };
 class ExitProbe : public engine::Component, public IPlayerExitTrigger {
   public:
     EventRecorder* events = nullptr;
-    void OnPlayerExit(PlayerP&) override { events->Record(Name() + ".Exit"); }
+    void OnPlayerExit(PlayerP&) override { events->Record(EventRecorder::Contact::Exit, Name()); }
 };
 class StayProbe : public engine::Component, public IPlayerStayTrigger {
   public:
+    EventRecorder* events = nullptr;
     std::vector<long long> frames;
-    void OnPlayerStay(PlayerP&) override { frames.push_back(engine::Time::FrameCount()); }
+    void OnPlayerStay(PlayerP&) override {
+        events->Check(EventRecorder::Contact::Stay, Name());
+        frames.push_back(engine::Time::FrameCount());
+    }
 };
 
 // A room start as the checkpoints are: reached through IPlayerEnterTrigger, unlocked by the first entry.
@@ -49,16 +55,16 @@ class CheckPointLike : public engine::Component, public IPlayerEnterTrigger {
     }
 };
 
-// A headless engine stepping physics once per frame, with the player at the origin: a capsule of radius 0.5
+// The test world stepping physics once per frame, with the player at the origin: a capsule of radius 0.5
 // and height 2 standing on y = 0, its PlayerP and the trigger manager. The PlayerP is switched off so that
 // it neither moves the capsule nor dispatches contacts; the tests place the player themselves.
-class TriggerFixture : public ::testing::Test {
+class TriggerFixture : public ::testing::Test, public TestWorld {
   protected:
     static constexpr float StayDelay = 0.25f;
     // At 50 frames a second, the first frame past 0.25 s after a round of stay calls.
     static constexpr long long StayFrames = 13;
 
-    TriggerFixture() : engine(Settings()) {
+    TriggerFixture() : TestWorld(Settings()) {
         engine::PhysicsWorld::Install(engine);
         engine::GameObject* object = engine::GameObject::Create("Player");
         object->SetActive(false);
@@ -82,12 +88,8 @@ class TriggerFixture : public ::testing::Test {
     // A box of side 2 around `center`, a trigger volume unless `solid`.
     static engine::GameObject* Volume(const std::string& name, const engine::Vector3& center,
                                       bool solid = false) {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->transform().SetPosition(center);
-        auto* box = object->AddComponent<engine::BoxCollider>();
-        box->size = {2.f, 2.f, 2.f};
-        box->isTrigger = !solid;
-        return object;
+        const engine::Vector3 size{2.f};
+        return &(solid ? Box(name, center, size) : TestWorld::Volume(name, center, size))->gameObject();
     }
     template <class Probe>
     Probe* Add(engine::GameObject& object) {
@@ -102,8 +104,6 @@ class TriggerFixture : public ::testing::Test {
         engine.RunFrames(frames);
     }
 
-    EventRecorder events;  // outlives the engine, whose shutdown still reports exits
-    engine::Engine engine;
     engine::CharacterController* capsule = nullptr;
     PlayerP* player = nullptr;
     PlayerTriggerManager* manager = nullptr;

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/flow/EventParameter.h"
+
+// Hears what the game flow asks of its services through Services, whether the service is in the build or
+// its call is skipped: the sink through which tests and tools follow a session without reading the log.
+// Attach one with Services::AddListener; every method does nothing unless overridden.
+class ServiceListener {
+  public:
+    virtual ~ServiceListener() = default;
+
+    // A screen, by its class name, opened or closed.
+    virtual void OnScreenOpened(const std::string&) {}
+    virtual void OnScreenClosed(const std::string&) {}
+    // An analytics event by name, with its parameters as sent.
+    virtual void OnEventLogged(const std::string&, const std::vector<EventParameter>&) {}
+    // An interstitial asked for at a location, before the ad limits decide whether one shows.
+    virtual void OnFullAdRequested(const std::string&) {}
+    // A world, by its ID, loaded and in play.
+    virtual void OnWorldLoaded(const std::string&) {}
+    // The revive shield granted.
+    virtual void OnShieldBoosterUsed() {}
+    // A soft haptic pulse the player allows.
+    virtual void OnVibrated() {}
+};

@@ -1,0 +1,66 @@
+#pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/flow/ServiceListener.h"
+#include "game/flow/Services.h"
+
+// Follows a session through the game's service seam while it lives: the screens opened and closed, the
+// analytics events, the interstitials asked for and the worlds loaded, each in the order they came.
+class ServiceRecorder : public ServiceListener {
+  public:
+    ServiceRecorder() { Services::AddListener(*this); }
+    ~ServiceRecorder() override { Services::RemoveListener(*this); }
+    ServiceRecorder(const ServiceRecorder&) = delete;
+    ServiceRecorder& operator=(const ServiceRecorder&) = delete;
+
+    // "Open LoadingGUI", "Close PlayGUIP", ...
+    const std::vector<std::string>& Screens() const { return heard_.screens; }
+    // How often the list of screens holds `entry` ("Open ReviveGUI").
+    long Count(const std::string& entry) const { return std::ranges::count(heard_.screens, entry); }
+    bool Opened(const std::string& screen) const { return Count("Open " + screen) > 0; }
+    // Every event, as "name (param=value, ...)", or "name" without parameters.
+    const std::vector<std::string>& Events() const { return heard_.events; }
+    // The events named `name`, in the same form.
+    std::vector<std::string> Events(const std::string& name) const {
+        std::vector<std::string> found;
+        for (const std::string& event : heard_.events)
+            if (event == name || event.starts_with(name + " (")) found.push_back(event);
+        return found;
+    }
+    // Locations of the interstitials asked for.
+    const std::vector<std::string>& FullAds() const { return heard_.fullAds; }
+    // IDs of the worlds loaded.
+    const std::vector<std::string>& Worlds() const { return heard_.worlds; }
+    int ShieldBoosters() const { return heard_.shieldBoosters; }
+    int Vibrations() const { return heard_.vibrations; }
+
+    // Forgets what was heard so far; it keeps listening.
+    void Clear() { heard_ = {}; }
+
+    void OnScreenOpened(const std::string& screen) override { heard_.screens.push_back("Open " + screen); }
+    void OnScreenClosed(const std::string& screen) override { heard_.screens.push_back("Close " + screen); }
+    void OnEventLogged(const std::string& name, const std::vector<EventParameter>& parameters) override {
+        std::string text = name;
+        for (size_t i = 0; i < parameters.size(); ++i)
+            text += (i == 0 ? " (" : ", ") + parameters[i].name + "=" + parameters[i].value;
+        if (!parameters.empty()) text += ")";
+        heard_.events.push_back(std::move(text));
+    }
+    void OnFullAdRequested(const std::string& location) override { heard_.fullAds.push_back(location); }
+    void OnWorldLoaded(const std::string& worldID) override { heard_.worlds.push_back(worldID); }
+    void OnShieldBoosterUsed() override { ++heard_.shieldBoosters; }
+    void OnVibrated() override { ++heard_.vibrations; }
+
+  private:
+    struct Heard {
+        std::vector<std::string> screens;
+        std::vector<std::string> events;
+        std::vector<std::string> fullAds;
+        std::vector<std::string> worlds;
+        int shieldBoosters = 0;
+        int vibrations = 0;
+    };
+    Heard heard_;
+};
