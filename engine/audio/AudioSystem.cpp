@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cassert>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -54,7 +54,7 @@ AudioState& State() {
 
 void AudioSystem::Install(Engine& engine, bool openDevice) {
     AudioState& state = State();
-    assert(!state.installed && "AudioSystem::Install runs once per engine");
+    ENGINE_ASSERT(!state.installed, "AudioSystem is installed a second time in one engine");
     state.installed = true;
     if (openDevice) state.device.Open();
     engine.AddHook(FramePhase::PlatformEvents, &AdvanceSources, kAdvanceOrder);

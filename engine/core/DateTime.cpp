@@ -8,6 +8,7 @@
 #include <ctime>
 #include <ostream>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 
@@ -123,8 +124,8 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : kind_(kind) {
     const std::optional<int64_t> ticks = TicksOf(year, month, day, hour, minute, second);
-    assert(ticks && "DateTime components outside the calendar");
-    ticks_ = ticks.value_or(0);
+    ENGINE_ASSERT(ticks, "DateTime components outside the calendar");
+    ticks_ = *ticks;
 }
 
 DateTime DateTime::Now() {

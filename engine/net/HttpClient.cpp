@@ -1,12 +1,12 @@
 #include "engine/net/HttpClient.h"
 
-#include <cassert>
 #include <cctype>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
 #include "engine/net/HttpWorker.h"
@@ -94,7 +94,8 @@ bool HttpClient::IsWebAddress(const std::string& url) {
 }
 
 AsyncOperation HttpClient::Send(HttpRequest request, Completion onCompleted) {
-    assert(Engine::Exists() && "HTTP completions arrive through the running engine");
+    ENGINE_ASSERT(Engine::Exists(),
+                  "an HTTP request is sent with no engine running, and completions arrive through it");
     Engine& engine = Engine::Current();
     ClientState& state = State();
     const std::uint64_t id = ++state.lastId;

@@ -1,7 +1,8 @@
 #include "engine/render/Texture.h"
 
-#include <cassert>
+#include <fmt/format.h>
 
+#include "engine/core/Assert.h"
 #include "engine/core/StaticReset.h"
 #include "engine/render/GpuTexture.h"
 
@@ -16,7 +17,9 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba) : Textur
 Texture::~Texture() = default;
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
-    assert(width >= 0 && height >= 0 && rgba.size() == static_cast<size_t>(width) * height * 4);
+    ENGINE_ASSERT(
+        width >= 0 && height >= 0 && rgba.size() == static_cast<size_t>(width) * height * 4,
+        fmt::format("a {}x{} texture is given {} bytes; RGBA takes 4 a pixel", width, height, rgba.size()));
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
@@ -24,7 +27,8 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    assert(x >= 0 && y >= 0 && x < width_ && y < height_);
+    ENGINE_ASSERT(x >= 0 && y >= 0 && x < width_ && y < height_,
+                  fmt::format("texel ({}, {}) is read outside a {}x{} texture", x, y, width_, height_));
     const std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }

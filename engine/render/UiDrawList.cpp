@@ -1,8 +1,8 @@
 #include "engine/render/UiDrawList.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/StaticReset.h"
 
 namespace engine {
@@ -59,8 +59,8 @@ void UiDrawList::PushClip(const ScreenRect& rect) {
 }
 
 void UiDrawList::PopClip() {
-    assert(!clipStack_.empty() && "PopClip without a PushClip");
-    if (!clipStack_.empty()) clipStack_.pop_back();
+    ENGINE_ASSERT(!clipStack_.empty(), "PopClip without a PushClip");
+    clipStack_.pop_back();
 }
 
 void UiDrawList::Clear() {

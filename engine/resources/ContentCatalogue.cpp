@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cassert>
 #include <fstream>
 #include <iterator>
 #include <set>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
@@ -156,7 +156,11 @@ std::vector<std::string> ContentCatalogue::ListAll() const {
 }
 
 void ContentCatalogue::RegisterLoader(std::string extension, Resources::Loader loader) {
-    assert(extension.size() > 1 && extension.front() == '.' && extension != ".json" && loader);
+    ENGINE_ASSERT(
+        extension.size() > 1 && extension.front() == '.' && extension != ".json" && loader,
+        fmt::format("RegisterLoader(\"{}\") is given no loader, or an extension that does not start "
+                    "with '.' or is \".json\"",
+                    extension));
     for (auto& [known, existing] : loaders_) {
         if (known == extension) {
             existing = std::move(loader);
