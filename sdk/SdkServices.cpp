@@ -16,10 +16,8 @@ namespace sdk {
 namespace {
 
 SdkSettings& Current() {
-    static SdkSettings settings;
-    static bool registered = (engine::StaticReset::Register([] { settings = SdkSettings{}; }), true);
-    (void)registered;
-    return settings;
+    static engine::Static<SdkSettings> settings;
+    return *settings;
 }
 
 }  // namespace

@@ -23,10 +23,8 @@ struct Registry {
 };
 
 Registry& State() {
-    static Registry registry;
-    static bool registered = (StaticReset::Register([] { registry = Registry{}; }), true);
-    (void)registered;
-    return registry;
+    static Static<Registry> registry;
+    return *registry;
 }
 
 }  // namespace

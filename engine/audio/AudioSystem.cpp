@@ -19,6 +19,7 @@ namespace engine {
 
 namespace {
 
+// A new engine starts silent, with no sources, no listener and no device.
 struct AudioState {
     bool installed = false;
     std::vector<AudioSource*> sources;
@@ -29,25 +30,9 @@ struct AudioState {
     AudioDevice device;
 };
 
-AudioState& State();
-
-// A new engine starts silent, with no sources, no listener and no device.
-void Reset() {
-    AudioState& state = State();
-    state.device.Close();
-    state.installed = false;
-    state.sources.clear();
-    state.listeners.clear();
-    state.warnedListeners = false;
-    state.lastVoiceId = 0;
-    state.voices.clear();
-}
-
 AudioState& State() {
-    static AudioState state;
-    static const bool registered = (StaticReset::Register(&Reset), true);
-    (void)registered;
-    return state;
+    static Static<AudioState> state;
+    return *state;
 }
 
 }  // namespace

@@ -90,10 +90,8 @@ int64_t SystemUtcTicks() {
 }
 
 std::function<int64_t()>& ClockOverride() {
-    static std::function<int64_t()> clock;
-    static const bool registered = (StaticReset::Register([] { ClockOverride() = nullptr; }), true);
-    (void)registered;
-    return clock;
+    static Static<std::function<int64_t()>> clock;
+    return *clock;
 }
 
 // Reads exactly `count` digits at `pos`, advancing it.

@@ -3,26 +3,27 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/core/StaticReset.h"
+
 namespace engine {
 
 StaticEvent<LogLevel, const std::string&> Log::OnLine;
 
 namespace {
-struct LogState {
-    int errors = 0;
+// Where the lines of a run go beyond the file; set by the executable and by tests, across runs.
+struct LogOutput {
     bool echo = false;
     bool quiet = false;
+};
+LogOutput output;
+
+struct LogState {
+    int errors = 0;
     std::ofstream file;
 };
 LogState& State() {
-    static LogState state;
-    static bool registered = (StaticReset::Register([] {
-                                  State().errors = 0;
-                                  State().file.close();
-                              }),
-                              true);
-    (void)registered;
-    return state;
+    static Static<LogState> state;
+    return *state;
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -54,10 +55,10 @@ void Log::Write(LogLevel level, std::string_view text) {
         state.file << line << '\n';
         state.file.flush();
     }
-    if (!state.quiet) {
+    if (!output.quiet) {
         if (level != LogLevel::Info) {
             std::fprintf(stderr, "%s\n", line.c_str());
-        } else if (state.echo) {
+        } else if (output.echo) {
             std::fprintf(stdout, "%s\n", line.c_str());
         }
     }
@@ -78,10 +79,10 @@ bool Log::OpenFile(const std::filesystem::path& path) {
 }
 
 void Log::SetEcho(bool echoInfo) {
-    State().echo = echoInfo;
+    output.echo = echoInfo;
 }
 void Log::SetQuiet(bool quiet) {
-    State().quiet = quiet;
+    output.quiet = quiet;
 }
 
 }  // namespace engine

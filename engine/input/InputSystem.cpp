@@ -198,10 +198,8 @@ void CheckMouseButton(int button) {
 }  // namespace
 
 InputState& InputState::Current() {
-    static InputState state;
-    static bool registered = (StaticReset::Register([] { state = InputState{}; }), true);
-    (void)registered;
-    return state;
+    static Static<InputState> state;
+    return *state;
 }
 
 void InputSystem::Install(Engine& engine) {

@@ -22,21 +22,15 @@ struct Pending {
 
 // Main-thread side: the completions waiting for their answers. The worker only ever sees ids.
 struct ClientState {
-    std::unique_ptr<HttpWorker> worker;
     std::unordered_map<std::uint64_t, Pending> pending;
     std::uint64_t lastId = 0;
+    // Last, so it is destroyed first: the worker is joined before the table of completions goes.
+    std::unique_ptr<HttpWorker> worker;
 };
 
 ClientState& State() {
-    static ClientState state;
-    static bool registered = (StaticReset::Register([] {
-                                  // Joins the worker first, so nothing is delivered into the cleared table.
-                                  state.worker.reset();
-                                  state.pending.clear();
-                              }),
-                              true);
-    (void)registered;
-    return state;
+    static Static<ClientState> state;
+    return *state;
 }
 
 void Complete(std::uint64_t id, const HttpResponse& response) {

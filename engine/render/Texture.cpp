@@ -34,11 +34,9 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
-    static std::shared_ptr<Texture> white;
-    static const bool registered = (StaticReset::Register([] { white.reset(); }), true);
-    (void)registered;
-    if (!white) white = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
-    return white;
+    static Static<std::shared_ptr<Texture>> white;
+    if (!*white) white = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+    return *white;
 }
 
 }  // namespace engine

@@ -8,10 +8,8 @@
 namespace engine {
 
 UiDrawList& UiDrawList::Current() {
-    static UiDrawList list;
-    static const bool registered = (StaticReset::Register([] { list = UiDrawList{}; }), true);
-    (void)registered;
-    return list;
+    static Static<UiDrawList> list;
+    return *list;
 }
 
 void UiDrawList::AddQuad(const ScreenRect& rect, const Color& color, const Texture* texture,

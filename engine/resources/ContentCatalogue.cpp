@@ -86,13 +86,17 @@ void DropAssets(const FieldType& type, void* value) {
 }  // namespace
 
 ContentCatalogue& ContentCatalogue::Get() {
-    static ContentCatalogue catalogue;
-    static const bool registered = (StaticReset::Register([] { Get().Clear(); }), true);
-    (void)registered;
-    return catalogue;
+    static Static<ContentCatalogue> catalogue;
+    return *catalogue;
 }
 
-void ContentCatalogue::Clear() {
+ContentCatalogue::ContentCatalogue() {
+    // The catalogue drops its assets through the type registry: made first, the registry is reset after
+    // the catalogue (last made, first reset).
+    TypeRegistry::Find(std::string_view());
+}
+
+ContentCatalogue::~ContentCatalogue() {
     // Authored assets refer to each other in cycles (a catalogue and its entries); cut them, or the
     // shared pointers would keep every asset of the run alive after the engine has gone.
     for (const auto& [path, asset] : assets_) {
@@ -100,15 +104,6 @@ void ContentCatalogue::Clear() {
             type->ForEachField(type->Cast(*asset),
                                [](const FieldInfo& field, void* member) { DropAssets(*field.type, member); });
     }
-    root_ = "content";
-    loaders_.clear();
-    assets_.clear();
-    prefabs_.clear();
-    broken_.clear();
-    prefabsBuilding_.clear();
-    holder_.Reset();
-    loadDepth_ = 0;
-    filled_.clear();
 }
 
 std::string ContentCatalogue::DisplayName(const std::string& path, std::string_view extension) const {

@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
-#include "engine/resources/ContentCatalogue.h"
 
 namespace engine {
 
@@ -26,13 +25,8 @@ struct RegistryState {
 };
 
 RegistryState& State() {
-    static RegistryState state;
-    // The catalogue walks its cached assets through this table when it drops them, so its reset must be
-    // registered (and run) first.
-    static const bool registered =
-        (ContentCatalogue::Get(), StaticReset::Register([] { State() = RegistryState{}; }), true);
-    (void)registered;
-    return state;
+    static Static<RegistryState> state;
+    return *state;
 }
 
 bool HoldsRefs(const FieldType& type) {

@@ -24,10 +24,8 @@ struct GestureState {
 };
 
 GestureState& State() {
-    static GestureState state;
-    static bool registered = (StaticReset::Register([] { state = GestureState{}; }), true);
-    (void)registered;
-    return state;
+    static Static<GestureState> state;
+    return *state;
 }
 
 }  // namespace
