@@ -1,9 +1,9 @@
 #pragma once
-#include <cassert>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -21,8 +21,8 @@ class AutoInstantiateSingletonVorn : public engine::Component {
         if (T* existing = Slot()->Get()) return existing;
         auto component = std::make_unique<T>();
         T* created = component.get();
-        assert(std::string_view(created->TypeName()) != "Component" &&
-               "an auto-instantiated singleton overrides TypeName to name its object");
+        ENGINE_ASSERT(std::string_view(created->TypeName()) != "Component",
+                      "an auto-instantiated singleton does not override TypeName, which names its object");
         // Registered before it wakes, so its own Awake may reach Ins() without making a second one.
         *Slot() = engine::Ref<T>(created);
         engine::GameObject* object =

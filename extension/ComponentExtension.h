@@ -1,8 +1,8 @@
 #pragma once
 #include <algorithm>
-#include <cassert>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
@@ -54,8 +54,7 @@ class ComponentExtension {
     static T* PopComponent(std::vector<T*>& list, const T* item) {
         const auto found =
             std::find_if(list.begin(), list.end(), [item](const T* e) { return SameID(e, item); });
-        assert(found != list.end() && "PopComponent: the item is not in the list");
-        if (found == list.end()) return nullptr;
+        ENGINE_ASSERT(found != list.end(), "PopComponent: the item is not in the list");
         T* popped = *found;
         list.erase(found);
         return popped;

@@ -1,11 +1,11 @@
 #pragma once
 #include <algorithm>
-#include <cassert>
 #include <deque>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Random.h"
 
 namespace VornExtension {
@@ -91,8 +91,7 @@ class ListExtension {
     template <class T>
     static void Swap(std::vector<T>& list, int indexA, int indexB) {
         const auto inList = [&](int index) { return index >= 0 && index < static_cast<int>(list.size()); };
-        assert(inList(indexA) && inList(indexB) && "ListExtension::Swap index outside the list");
-        if (!inList(indexA) || !inList(indexB)) return;
+        ENGINE_ASSERT(inList(indexA) && inList(indexB), "ListExtension::Swap index outside the list");
         std::swap(list[static_cast<size_t>(indexA)], list[static_cast<size_t>(indexB)]);
     }
 

@@ -1,7 +1,6 @@
 #include "extension/RandomDelayCaller.h"
 
-#include <cassert>
-
+#include "engine/core/Assert.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
@@ -16,7 +15,7 @@ void RandomDelayCaller::ResetNextTime() {
 }
 
 void RandomDelayCaller::SetTime(float timeMin, float timeMax) {
-    assert(timeMin <= timeMax && "a random delay's minimum is not above its maximum");
+    ENGINE_ASSERT(timeMin <= timeMax, "a random delay's minimum is above its maximum");
     timeDelayMin_ = timeMin;
     timeDelayMax_ = timeMax;
 }

@@ -1,10 +1,12 @@
 #include "extension/Vector3Extension.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <cassert>
 #include <cfloat>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Random.h"
 
 namespace VornExtension {
@@ -28,8 +30,9 @@ Vector3 Vector3Extension::GetRandomInRange(const Vector3& pos, float range) {
 }
 
 Vector3 Vector3Extension::Round(const Vector3& vector3, int decimalPlaces) {
-    assert(decimalPlaces >= 0 && decimalPlaces <= 15);
-    const double scale = std::pow(10.0, std::clamp(decimalPlaces, 0, 15));
+    ENGINE_ASSERT(decimalPlaces >= 0 && decimalPlaces <= 15,
+                  fmt::format("Round to {} decimal places; 0 to 15 are possible", decimalPlaces));
+    const double scale = std::pow(10.0, decimalPlaces);
     // Scaled in double so 0.25 becomes exactly 2.5 and the default rounding mode breaks the tie to even.
     auto round = [scale](float value) {
         const double scaled = static_cast<double>(value) * scale;

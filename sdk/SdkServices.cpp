@@ -1,8 +1,7 @@
 #include "sdk/SdkServices.h"
 
-#include <cassert>
-
 #include "engine/app/AppOptions.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
 #include "sdk/ads/AdNetwork.h"
@@ -17,10 +16,8 @@ namespace sdk {
 namespace {
 
 SdkSettings& Current() {
-    static SdkSettings settings;
-    static bool registered = (engine::StaticReset::Register([] { settings = SdkSettings{}; }), true);
-    (void)registered;
-    return settings;
+    static engine::Static<SdkSettings> settings;
+    return *settings;
 }
 
 }  // namespace
@@ -33,7 +30,8 @@ void SdkServices::Install(engine::Engine& engine, const engine::AppOptions& opti
 
 void SdkServices::Install([[maybe_unused]] engine::Engine& engine, const SdkSettings& settings,
                           const std::filesystem::path& dataDir, bool windowed) {
-    assert(&engine == &engine::Engine::Current() && "the SDKs hook into the running engine");
+    ENGINE_ASSERT(&engine == &engine::Engine::Current(),
+                  "the SDKs are installed into an engine that is not the running one");
     Current() = settings;
     AdNetwork::Configure(settings.ads);
     AnalyticsService::Configure(settings.analytics, dataDir);

@@ -1,8 +1,9 @@
 #include "api/remote_config/RemoteMember.h"
 
-#include <cassert>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/Assert.h"
 
 namespace API::RemoteConfig {
 
@@ -24,7 +25,8 @@ void RemoteMember::Write(const RemoteValue& value) const {
     std::visit(
         [&value](auto* member) {
             using T = std::remove_pointer_t<decltype(member)>;
-            assert(std::holds_alternative<T>(value) && "a remote member receives a value of its own type");
+            ENGINE_ASSERT(std::holds_alternative<T>(value),
+                          "a remote member is written a value of another type");
             *member = std::get<T>(value);
         },
         target);

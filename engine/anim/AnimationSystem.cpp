@@ -43,11 +43,6 @@ class Roster {
         if (holes_) std::erase(items_, nullptr);
         holes_ = false;
     }
-    void Clear() {
-        items_.clear();
-        visiting_ = false;
-        holes_ = false;
-    }
 
   private:
     std::vector<T*> items_;
@@ -63,22 +58,9 @@ struct AnimationState {
     Roster<FootGrounding> groundings;
 };
 
-AnimationState& State();
-
-void Reset() {
-    AnimationState& state = State();
-    state.engine = nullptr;
-    state.animators.Clear();
-    state.rigs.Clear();
-    state.iks.Clear();
-    state.groundings.Clear();
-}
-
 AnimationState& State() {
-    static AnimationState state;
-    static const bool registered = (StaticReset::Register(&Reset), true);
-    (void)registered;
-    return state;
+    static Static<AnimationState> state;
+    return *state;
 }
 
 void InstallWhenRunning() {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <atomic>
-#include <cassert>
 #include <cmath>
 #include <optional>
 #include <system_error>
@@ -16,6 +15,7 @@
 #include "engine/app/internal/InputScriptPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -86,7 +86,7 @@ long long FramesFor(double seconds, int fps) {
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
-    assert(current != this && "a GameApp is destroyed while it runs");
+    ENGINE_ASSERT(current != this, "a GameApp is destroyed while it runs");
 }
 
 GameApp* GameApp::Current() {
@@ -107,7 +107,7 @@ void GameApp::RunSteps(StartupPhase phase) {
 }
 
 ExitCode GameApp::Run() {
-    assert(!current && "one GameApp runs at a time");
+    ENGINE_ASSERT(!current, "a second GameApp runs while one is running");
     std::error_code ec;
     std::filesystem::create_directories(options_.dataDir, ec);
     if (ec || !std::filesystem::is_directory(options_.dataDir, ec)) {

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cassert>
 #include <map>
 #include <set>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 
@@ -24,10 +24,8 @@ struct Registry {
 };
 
 Registry& State() {
-    static Registry registry;
-    static bool registered = (StaticReset::Register([] { registry = Registry{}; }), true);
-    (void)registered;
-    return registry;
+    static Static<Registry> registry;
+    return *registry;
 }
 
 }  // namespace
@@ -39,7 +37,11 @@ bool InputScriptActions::IsGameAction(std::string_view action) {
 }
 
 void InputScriptActions::Register(std::string_view action, Handler handler) {
-    assert(IsGameAction(action) && "input scripts hand only move, look, jump, hold and tap to the game");
+    ENGINE_ASSERT(
+        IsGameAction(action),
+        fmt::format("a handler is registered for the input script action '{}'; the game handles only "
+                    "move, look, jump, hold and tap",
+                    action));
     State().handlers[std::string(action)] = std::move(handler);
 }
 

@@ -84,10 +84,8 @@ struct Providers {
 };
 
 Providers& Registered() {
-    static Providers providers;
-    static bool registered = (StaticReset::Register([] { providers = Providers{}; }), true);
-    (void)registered;
-    return providers;
+    static Static<Providers> providers;
+    return *providers;
 }
 
 }  // namespace

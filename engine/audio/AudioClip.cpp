@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <cassert>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include "engine/audio/internal/WavReader.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TypeRegistry.h"
@@ -41,7 +41,11 @@ std::vector<float> Resample(const std::vector<float>& samples, int channels, int
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Create(const std::vector<float>& samples, int channels, int frequency) {
-    assert((channels == 1 || channels == 2) && frequency > 0 && samples.size() % channels == 0);
+    ENGINE_ASSERT(
+        (channels == 1 || channels == 2) && frequency > 0 && samples.size() % channels == 0,
+        fmt::format("an audio clip is made of {} samples in {} channels at {} Hz; clips are mono or "
+                    "stereo, above 0 Hz, in whole frames",
+                    samples.size(), channels, frequency));
     auto clip = std::make_shared<AudioClip>();
     clip->channels_ = channels;
     clip->frequency_ = frequency;

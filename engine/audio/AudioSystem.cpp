@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cassert>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/internal/AudioDevice.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,6 +19,7 @@ namespace engine {
 
 namespace {
 
+// A new engine starts silent, with no sources, no listener and no device.
 struct AudioState {
     bool installed = false;
     std::vector<AudioSource*> sources;
@@ -29,32 +30,16 @@ struct AudioState {
     AudioDevice device;
 };
 
-AudioState& State();
-
-// A new engine starts silent, with no sources, no listener and no device.
-void Reset() {
-    AudioState& state = State();
-    state.device.Close();
-    state.installed = false;
-    state.sources.clear();
-    state.listeners.clear();
-    state.warnedListeners = false;
-    state.lastVoiceId = 0;
-    state.voices.clear();
-}
-
 AudioState& State() {
-    static AudioState state;
-    static const bool registered = (StaticReset::Register(&Reset), true);
-    (void)registered;
-    return state;
+    static Static<AudioState> state;
+    return *state;
 }
 
 }  // namespace
 
 void AudioSystem::Install(Engine& engine, bool openDevice) {
     AudioState& state = State();
-    assert(!state.installed && "AudioSystem::Install runs once per engine");
+    ENGINE_ASSERT(!state.installed, "AudioSystem is installed a second time in one engine");
     state.installed = true;
     if (openDevice) state.device.Open();
     engine.AddHook(FramePhase::PlatformEvents, &AdvanceSources, kAdvanceOrder);

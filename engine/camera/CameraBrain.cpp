@@ -20,10 +20,8 @@ namespace engine {
 namespace {
 
 std::vector<CameraBrain*>& Brains() {
-    static std::vector<CameraBrain*> brains;
-    static const bool registered = (StaticReset::Register([] { brains.clear(); }), true);
-    (void)registered;
-    return brains;
+    static Static<std::vector<CameraBrain*>> brains;
+    return *brains;
 }
 
 // Slow at both ends, half way at half time.

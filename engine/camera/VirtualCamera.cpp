@@ -26,10 +26,8 @@ struct Registry {
 };
 
 Registry& Cameras() {
-    static Registry registry;
-    static const bool registered = (StaticReset::Register([] { registry = Registry{}; }), true);
-    (void)registered;
-    return registry;
+    static Static<Registry> registry;
+    return *registry;
 }
 
 // The rotation whose forward axis is `direction` and whose up is as close to world up as it can be.

@@ -12,10 +12,8 @@ namespace engine {
 
 namespace {
 bool& CanOpen() {
-    static bool canOpen = false;
-    static bool registered = (StaticReset::Register([] { canOpen = false; }), true);
-    (void)registered;
-    return canOpen;
+    static Static<bool> canOpen;
+    return *canOpen;
 }
 
 bool IsWebAddress(const std::string& url) {

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <ostream>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 
@@ -89,10 +90,8 @@ int64_t SystemUtcTicks() {
 }
 
 std::function<int64_t()>& ClockOverride() {
-    static std::function<int64_t()> clock;
-    static const bool registered = (StaticReset::Register([] { ClockOverride() = nullptr; }), true);
-    (void)registered;
-    return clock;
+    static Static<std::function<int64_t()>> clock;
+    return *clock;
 }
 
 // Reads exactly `count` digits at `pos`, advancing it.
@@ -123,8 +122,8 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : kind_(kind) {
     const std::optional<int64_t> ticks = TicksOf(year, month, day, hour, minute, second);
-    assert(ticks && "DateTime components outside the calendar");
-    ticks_ = ticks.value_or(0);
+    ENGINE_ASSERT(ticks, "DateTime components outside the calendar");
+    ticks_ = *ticks;
 }
 
 DateTime DateTime::Now() {

@@ -1,5 +1,4 @@
 #pragma once
-#include <cassert>
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -7,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -54,7 +55,7 @@ class DateTime {
     // Ticks outside [0, MaxTicks] are a programmer error.
     constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
         : ticks_(ticks), kind_(kind) {
-        assert(ticks >= 0 && ticks <= MaxTicks && "DateTime ticks outside 0001-01-01..9999-12-31");
+        ENGINE_ASSERT(ticks >= 0 && ticks <= MaxTicks, "DateTime ticks outside 0001-01-01..9999-12-31");
     }
     // Components outside the calendar (month 13, 30 February...) are a programmer error.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,

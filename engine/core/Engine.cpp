@@ -1,8 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -16,7 +16,7 @@ Engine* current = nullptr;
 }
 
 Engine::Engine(EngineSettings settings) : settings_(settings) {
-    assert(!current && "only one engine runs at a time");
+    ENGINE_ASSERT(!current, "a second engine is made while one runs");
     current = this;
     Time::Clock& clock = Time::Internal();
     clock = Time::Clock{};
@@ -40,7 +40,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-    assert(current && "no engine is running");
+    ENGINE_ASSERT(current, "no engine is running");
     return *current;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/ComponentLifecycle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -42,7 +42,8 @@ void GameObject::Destroy(GameObject* object) {
 
 void GameObject::Destroy(Component* component) {
     if (!component) return;
-    assert(dynamic_cast<Transform*>(component) == nullptr && "a Transform goes with its object");
+    ENGINE_ASSERT(dynamic_cast<Transform*>(component) == nullptr,
+                  "a Transform is destroyed on its own; destroy its GameObject instead");
     Engine::Current().QueueDestroy(component);
 }
 
@@ -120,7 +121,8 @@ std::string GameObject::Path() const {
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
-    assert(component && !component->gameObject_);
+    ENGINE_ASSERT(component && !component->gameObject_,
+                  "AddComponent is given no component, or one that belongs to an object already");
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));

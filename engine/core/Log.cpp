@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/core/StaticReset.h"
 #include "engine/core/internal/ColorTags.h"
 
 namespace engine {
@@ -12,24 +13,23 @@ namespace engine {
 StaticEvent<LogLevel, const std::string&> Log::OnLine;
 
 namespace {
-struct LogState {
-    int errors = 0;
+// Where the lines of a run go beyond the file; set by the executable and by tests, across runs.
+struct LogOutput {
     bool echo = false;
     bool quiet = false;
-    std::ofstream file;
     // Colour tags become colours only where a person reads them; a pipe or a file gets plain text.
     bool stdoutIsTerminal = isatty(STDOUT_FILENO) == 1;
     bool stderrIsTerminal = isatty(STDERR_FILENO) == 1;
 };
+LogOutput output;
+
+struct LogState {
+    int errors = 0;
+    std::ofstream file;
+};
 LogState& State() {
-    static LogState state;
-    static bool registered = (StaticReset::Register([] {
-                                  State().errors = 0;
-                                  State().file.close();
-                              }),
-                              true);
-    (void)registered;
-    return state;
+    static Static<LogState> state;
+    return *state;
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -65,11 +65,11 @@ void Log::Write(LogLevel level, std::string_view text) {
         const std::string shown = terminal ? ColorTags::ToAnsi(line) : ColorTags::Strip(line);
         std::fprintf(stream, "%s\n", shown.c_str());
     };
-    if (!state.quiet) {
+    if (!output.quiet) {
         if (level != LogLevel::Info) {
-            print(stderr, state.stderrIsTerminal);
-        } else if (state.echo) {
-            print(stdout, state.stdoutIsTerminal);
+            print(stderr, output.stderrIsTerminal);
+        } else if (output.echo) {
+            print(stdout, output.stdoutIsTerminal);
         }
     }
     const std::string message(text);
@@ -89,10 +89,10 @@ bool Log::OpenFile(const std::filesystem::path& path) {
 }
 
 void Log::SetEcho(bool echoInfo) {
-    State().echo = echoInfo;
+    output.echo = echoInfo;
 }
 void Log::SetQuiet(bool quiet) {
-    State().quiet = quiet;
+    output.quiet = quiet;
 }
 
 }  // namespace engine

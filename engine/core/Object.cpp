@@ -6,10 +6,8 @@ namespace engine {
 
 namespace {
 int NextInstanceId() {
-    static int next = 0;
-    static bool registered = (StaticReset::Register([] { next = 0; }), true);
-    (void)registered;
-    return ++next;
+    static Static<int> next;
+    return ++*next;
 }
 }  // namespace
 

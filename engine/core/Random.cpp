@@ -8,10 +8,8 @@ namespace engine {
 
 namespace {
 std::mt19937_64& Generator() {
-    static std::mt19937_64 generator(0);
-    static bool registered = (StaticReset::Register([] { Generator().seed(0); }), true);
-    (void)registered;
-    return generator;
+    static Static<std::mt19937_64> generator{0};
+    return *generator;
 }
 }  // namespace
 

@@ -11,10 +11,8 @@ constexpr double kMaximumFrameSeconds = 1.0 / 3.0;
 }
 
 Time::Clock& Time::Internal() {
-    static Clock clock;
-    static bool registered = (StaticReset::Register([] { clock = Clock{}; }), true);
-    (void)registered;
-    return clock;
+    static Static<Clock> clock;
+    return *clock;
 }
 
 void Time::Clock::BeginFrame(double realSeconds) {

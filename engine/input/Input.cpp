@@ -1,8 +1,10 @@
 #include "engine/input/Input.h"
 
-#include <cassert>
+#include <fmt/format.h>
+
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/input/internal/InputState.h"
 
 namespace engine {
@@ -15,10 +17,10 @@ const InputState::Button* KeyButton(KeyCode key) {
     return &InputState::Current().keys[static_cast<size_t>(index)];
 }
 
-const InputState::Button* MouseButton(int button) {
-    assert(button >= 0 && button < InputState::kMouseButtonCount && "mouse buttons are 0, 1 and 2");
-    if (button < 0 || button >= InputState::kMouseButtonCount) return nullptr;
-    return &InputState::Current().mouse[static_cast<size_t>(button)];
+const InputState::Button& MouseButton(int button) {
+    ENGINE_ASSERT(button >= 0 && button < InputState::kMouseButtonCount,
+                  fmt::format("mouse button {} is read; the buttons are 0, 1 and 2", button));
+    return InputState::Current().mouse[static_cast<size_t>(button)];
 }
 
 float Held(KeyCode key) {
@@ -64,8 +66,8 @@ float Input::GetAxis(std::string_view axis) {
     const InputState& state = InputState::Current();
     if (axis == "Horizontal") return state.horizontal;
     if (axis == "Vertical") return state.vertical;
-    assert(false && "the axes are \"Horizontal\" and \"Vertical\"");
-    return 0.f;
+    ENGINE_ASSERT(false,
+                  fmt::format("axis '{}' is read; the axes are \"Horizontal\" and \"Vertical\"", axis));
 }
 
 float Input::GetAxisRaw(std::string_view axis) {
@@ -75,23 +77,20 @@ float Input::GetAxisRaw(std::string_view axis) {
     if (axis == "Vertical")
         return std::fmax(Held(KeyCode::W), Held(KeyCode::UpArrow)) -
                std::fmax(Held(KeyCode::S), Held(KeyCode::DownArrow));
-    assert(false && "the axes are \"Horizontal\" and \"Vertical\"");
-    return 0.f;
+    ENGINE_ASSERT(false,
+                  fmt::format("axis '{}' is read; the axes are \"Horizontal\" and \"Vertical\"", axis));
 }
 
 bool Input::GetMouseButton(int button) {
-    const InputState::Button* b = MouseButton(button);
-    return b && b->held;
+    return MouseButton(button).held;
 }
 
 bool Input::GetMouseButtonDown(int button) {
-    const InputState::Button* b = MouseButton(button);
-    return b && b->down;
+    return MouseButton(button).down;
 }
 
 bool Input::GetMouseButtonUp(int button) {
-    const InputState::Button* b = MouseButton(button);
-    return b && b->up;
+    return MouseButton(button).up;
 }
 
 Vector2 Input::MousePosition() {

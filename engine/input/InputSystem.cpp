@@ -1,9 +1,11 @@
 #include "engine/input/InputSystem.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
@@ -183,24 +185,21 @@ void ClearFrameFlags() {
     state.scrollDelta = {0.f, 0.f};
 }
 
-bool ValidKey(KeyCode key) {
+void CheckKey(KeyCode key) {
     const int index = static_cast<int>(key);
-    assert(index > 0 && index < kKeyCodeCount && "not a key");
-    return index > 0 && index < kKeyCodeCount;
+    ENGINE_ASSERT(index > 0 && index < kKeyCodeCount, fmt::format("key code {} names no key", index));
 }
 
-bool ValidMouseButton(int button) {
-    assert(button >= 0 && button < InputState::kMouseButtonCount && "mouse buttons are 0, 1 and 2");
-    return button >= 0 && button < InputState::kMouseButtonCount;
+void CheckMouseButton(int button) {
+    ENGINE_ASSERT(button >= 0 && button < InputState::kMouseButtonCount,
+                  fmt::format("mouse button {} is set; the buttons are 0, 1 and 2", button));
 }
 
 }  // namespace
 
 InputState& InputState::Current() {
-    static InputState state;
-    static bool registered = (StaticReset::Register([] { state = InputState{}; }), true);
-    (void)registered;
-    return state;
+    static Static<InputState> state;
+    return *state;
 }
 
 void InputSystem::Install(Engine& engine) {
@@ -213,15 +212,18 @@ void InputSystem::Install(Engine& engine) {
 }
 
 void InputSystem::PressKey(KeyCode key) {
-    if (ValidKey(key)) Queue(InputEvent{Kind::Key, static_cast<int>(key), true});
+    CheckKey(key);
+    Queue(InputEvent{Kind::Key, static_cast<int>(key), true});
 }
 
 void InputSystem::ReleaseKey(KeyCode key) {
-    if (ValidKey(key)) Queue(InputEvent{Kind::Key, static_cast<int>(key), false});
+    CheckKey(key);
+    Queue(InputEvent{Kind::Key, static_cast<int>(key), false});
 }
 
 void InputSystem::SetMouseButton(int button, bool pressed) {
-    if (ValidMouseButton(button)) Queue(InputEvent{Kind::MouseButton, button, pressed});
+    CheckMouseButton(button);
+    Queue(InputEvent{Kind::MouseButton, button, pressed});
 }
 
 void InputSystem::SetMousePosition(Vector2 position) {

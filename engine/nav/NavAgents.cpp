@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -32,13 +33,16 @@ constexpr float kMovedTolerance = 1e-3f;
 constexpr float kTurningSpeed = 0.1f;
 
 struct State {
+    // The crowd refers to the mesh: made after the mesh's holder, the agents' state goes first at shutdown.
+    State() { NavMeshData::Current(); }
+
     std::vector<NavMeshAgent*> agents;
     std::unique_ptr<NavCrowd> crowd;
 };
 
 State& Current() {
-    static State state;
-    return state;
+    static Static<State> state;
+    return *state;
 }
 
 NavCrowd::AgentParams ParamsOf(const NavMeshAgent& agent, float maxSpeed) {
@@ -179,12 +183,6 @@ void NavAgents::Step(float seconds) {
         if (agent->updateRotation && glm::length(heading) > kTurningSpeed)
             agent->TurnTowards(heading, seconds);
     }
-}
-
-void NavAgents::Reset() {
-    State& state = Current();
-    state.crowd.reset();
-    state.agents.clear();
 }
 
 }  // namespace engine

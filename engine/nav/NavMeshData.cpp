@@ -21,15 +21,8 @@ namespace {
 constexpr int kQueryNodes = 4096;
 
 std::unique_ptr<NavMeshData>& Holder() {
-    static std::unique_ptr<NavMeshData> current;
-    static bool registered = (StaticReset::Register([] {
-                                  // The crowd refers to the mesh: it goes first.
-                                  NavAgents::Reset();
-                                  current.reset();
-                              }),
-                              true);
-    (void)registered;
-    return current;
+    static Static<std::unique_ptr<NavMeshData>> current;
+    return *current;
 }
 
 // Keeps the polygon whose closest point is nearest in straight-line distance. Detour's own nearest

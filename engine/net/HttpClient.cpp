@@ -1,12 +1,12 @@
 #include "engine/net/HttpClient.h"
 
-#include <cassert>
 #include <cctype>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
 #include "engine/net/internal/HttpWorker.h"
@@ -22,21 +22,15 @@ struct Pending {
 
 // Main-thread side: the completions waiting for their answers. The worker only ever sees ids.
 struct ClientState {
-    std::unique_ptr<HttpWorker> worker;
     std::unordered_map<std::uint64_t, Pending> pending;
     std::uint64_t lastId = 0;
+    // Last, so it is destroyed first: the worker is joined before the table of completions goes.
+    std::unique_ptr<HttpWorker> worker;
 };
 
 ClientState& State() {
-    static ClientState state;
-    static bool registered = (StaticReset::Register([] {
-                                  // Joins the worker first, so nothing is delivered into the cleared table.
-                                  state.worker.reset();
-                                  state.pending.clear();
-                              }),
-                              true);
-    (void)registered;
-    return state;
+    static Static<ClientState> state;
+    return *state;
 }
 
 void Complete(std::uint64_t id, const HttpResponse& response) {
@@ -94,7 +88,8 @@ bool HttpClient::IsWebAddress(const std::string& url) {
 }
 
 AsyncOperation HttpClient::Send(HttpRequest request, Completion onCompleted) {
-    assert(Engine::Exists() && "HTTP completions arrive through the running engine");
+    ENGINE_ASSERT(Engine::Exists(),
+                  "an HTTP request is sent with no engine running, and completions arrive through it");
     Engine& engine = Engine::Current();
     ClientState& state = State();
     const std::uint64_t id = ++state.lastId;

@@ -4,11 +4,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cassert>
 #include <memory>
 #include <unordered_map>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -101,13 +101,17 @@ HttpResponse Finish(Transfer& t, CURLcode code) {
 
 HttpWorker::HttpWorker(Deliver deliver) : deliver_(std::move(deliver)) {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    assert(initialised && "libcurl could not start");
-    (void)initialised;
-    multi_ = curl_multi_init();
+    if (initialised) multi_ = curl_multi_init();
+    if (!multi_) {
+        // A machine without a working libcurl still plays, offline.
+        Log::Error("HTTP: libcurl could not start; every request fails until the game is restarted");
+        return;
+    }
     thread_ = std::thread([this] { Run(); });
 }
 
 HttpWorker::~HttpWorker() {
+    if (!multi_) return;
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -118,6 +122,12 @@ HttpWorker::~HttpWorker() {
 }
 
 void HttpWorker::Submit(std::uint64_t id, HttpRequest request) {
+    if (!multi_) {
+        HttpResponse failed;
+        failed.error = "libcurl could not start";
+        deliver_(id, std::move(failed));
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         incoming_.push_back(Job{id, std::move(request)});

@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 Static<std::array<uint32_t, LayerMask::LayerCount>>& IgnoredLayers() {
-    static Static<std::array<uint32_t, LayerMask::LayerCount>> ignored{{}};
+    static Static<std::array<uint32_t, LayerMask::LayerCount>> ignored;
     return ignored;
 }
 

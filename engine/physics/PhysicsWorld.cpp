@@ -24,10 +24,8 @@ namespace engine {
 namespace {
 
 std::unique_ptr<PhysicsWorld>& Slot() {
-    static std::unique_ptr<PhysicsWorld> world;
-    static const bool registered = (StaticReset::Register([] { world.reset(); }), true);
-    (void)registered;
-    return world;
+    static Static<std::unique_ptr<PhysicsWorld>> world;
+    return *world;
 }
 
 const ColliderProxy* ProxyOfObject(const btBroadphaseProxy* handle) {

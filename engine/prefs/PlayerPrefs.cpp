@@ -16,10 +16,8 @@ namespace {
 
 // Null until first use: the in-memory store is made lazily so nothing is opened by merely linking.
 std::unique_ptr<PrefsStore>& Current() {
-    static std::unique_ptr<PrefsStore> store;
-    static const bool registered = (StaticReset::Register([] { Current().reset(); }), true);
-    (void)registered;
-    return store;
+    static Static<std::unique_ptr<PrefsStore>> store;
+    return *store;
 }
 
 PrefsStore& Store() {

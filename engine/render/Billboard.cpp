@@ -11,10 +11,8 @@ namespace engine {
 
 namespace {
 std::vector<Billboard*>& Enabled() {
-    static std::vector<Billboard*> list;
-    static const bool registered = (StaticReset::Register([] { list.clear(); }), true);
-    (void)registered;
-    return list;
+    static Static<std::vector<Billboard*>> list;
+    return *list;
 }
 }  // namespace
 

@@ -15,10 +15,8 @@ namespace engine {
 
 namespace {
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> list;
-    static const bool registered = (StaticReset::Register([] { list.clear(); }), true);
-    (void)registered;
-    return list;
+    static Static<std::vector<Camera*>> list;
+    return *list;
 }
 
 // Half the view's width and height at one unit in front of a perspective camera.

@@ -27,20 +27,14 @@ bool IsUtf8Continuation(char c) {
 }  // namespace
 
 FontLibrary& FontLibrary::Get() {
-    static FontLibrary library;
-    static const bool registered = (StaticReset::Register([] { library.Reset(); }), true);
-    (void)registered;
-    return library;
+    static Static<FontLibrary> library;
+    return *library;
 }
 
-void FontLibrary::Reset() {
+FontLibrary::~FontLibrary() {
     for (OpenFont& open : open_)
         TTF_CloseFont(open.font);
-    open_.clear();
-    reported_.clear();
-    filesSet_[0] = filesSet_[1] = false;
     if (ttfStarted_) TTF_Quit();
-    ttfStarted_ = false;
 }
 
 void FontLibrary::SetFontFile(FontStyle style, std::filesystem::path file) {

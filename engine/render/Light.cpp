@@ -10,10 +10,8 @@ namespace engine {
 
 namespace {
 std::vector<Light*>& Enabled() {
-    static std::vector<Light*> list;
-    static const bool registered = (StaticReset::Register([] { list.clear(); }), true);
-    (void)registered;
-    return list;
+    static Static<std::vector<Light*>> list;
+    return *list;
 }
 }  // namespace
 

@@ -1,8 +1,10 @@
 #include "engine/render/LineRenderer.h"
 
-#include <algorithm>
-#include <cassert>
+#include <fmt/format.h>
 
+#include <algorithm>
+
+#include "engine/core/Assert.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/TypeRegistry.h"
 
@@ -13,14 +15,16 @@ void LineRenderer::SetPositionCount(int count) {
 }
 
 void LineRenderer::SetPosition(int index, const Vector3& position) {
-    assert(index >= 0 && index < PositionCount() &&
-           "SetPosition beyond PositionCount(); SetPositionCount first");
-    if (index >= 0 && index < PositionCount()) positions[static_cast<size_t>(index)] = position;
+    ENGINE_ASSERT(index >= 0 && index < PositionCount(),
+                  fmt::format("SetPosition({}) on a line of {} positions; SetPositionCount first", index,
+                              PositionCount()));
+    positions[static_cast<size_t>(index)] = position;
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
-    assert(index >= 0 && index < PositionCount() && "GetPosition beyond PositionCount()");
-    return positions.at(static_cast<size_t>(index));
+    ENGINE_ASSERT(index >= 0 && index < PositionCount(),
+                  fmt::format("GetPosition({}) on a line of {} positions", index, PositionCount()));
+    return positions[static_cast<size_t>(index)];
 }
 
 Vector3 LineRenderer::WorldPosition(int index) const {

@@ -187,10 +187,8 @@ std::shared_ptr<Mesh> Primitives::Build(PrimitiveType type) {
 }
 
 const std::shared_ptr<Mesh>& Primitives::Get(PrimitiveType type) {
-    static std::array<std::shared_ptr<Mesh>, 8> built;
-    static const bool registered = (StaticReset::Register([] { built = {}; }), true);
-    (void)registered;
-    std::shared_ptr<Mesh>& slot = built[static_cast<size_t>(type)];
+    static Static<std::array<std::shared_ptr<Mesh>, 8>> built;
+    std::shared_ptr<Mesh>& slot = (*built)[static_cast<size_t>(type)];
     if (!slot) slot = Build(type);
     return slot;
 }

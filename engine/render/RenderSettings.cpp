@@ -15,10 +15,8 @@ struct SettingsState {
 };
 
 SettingsState& State() {
-    static SettingsState state;
-    static const bool registered = (StaticReset::Register([] { state = SettingsState{}; }), true);
-    (void)registered;
-    return state;
+    static Static<SettingsState> state;
+    return *state;
 }
 }  // namespace
 

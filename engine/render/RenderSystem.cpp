@@ -30,10 +30,8 @@ struct SystemState {
 };
 
 SystemState& State() {
-    static SystemState state;
-    static const bool registered = (StaticReset::Register([] { state = SystemState{}; }), true);
-    (void)registered;
-    return state;
+    static Static<SystemState> state;
+    return *state;
 }
 
 void DrawScene() {

@@ -10,10 +10,8 @@ namespace engine {
 
 namespace {
 std::vector<Renderer*>& ActiveList() {
-    static std::vector<Renderer*> list;
-    static const bool registered = (StaticReset::Register([] { list.clear(); }), true);
-    (void)registered;
-    return list;
+    static Static<std::vector<Renderer*>> list;
+    return *list;
 }
 }  // namespace
 

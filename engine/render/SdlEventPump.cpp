@@ -22,10 +22,8 @@ struct PumpState {
 };
 
 PumpState& State() {
-    static PumpState state;
-    static const bool registered = (StaticReset::Register([] { state = PumpState{}; }), true);
-    (void)registered;
-    return state;
+    static Static<PumpState> state;
+    return *state;
 }
 
 PlatformEventListener& Listener() {

@@ -14,10 +14,8 @@ constexpr long long kKeepFrames = 120;
 }  // namespace
 
 TextTextureCache& TextTextureCache::Get() {
-    static TextTextureCache cache;
-    static const bool registered = (StaticReset::Register([] { cache.Clear(); }), true);
-    (void)registered;
-    return cache;
+    static Static<TextTextureCache> cache;
+    return *cache;
 }
 
 const Texture* TextTextureCache::Find(std::string_view text, int fontSize, FontStyle style, float wrapWidth,
@@ -48,11 +46,6 @@ const Texture* TextTextureCache::Find(std::string_view text, int fontSize, FontS
 void TextTextureCache::EndFrame() {
     std::erase_if(entries_, [this](const Entry& entry) { return frame_ - entry.lastUsed > kKeepFrames; });
     ++frame_;
-}
-
-void TextTextureCache::Clear() {
-    entries_.clear();
-    frame_ = 0;
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #include "engine/render/Texture.h"
 
-#include <cassert>
+#include <fmt/format.h>
 
+#include "engine/core/Assert.h"
 #include "engine/core/StaticReset.h"
 #include "engine/render/internal/GpuTexture.h"
 #include "engine/resources/TypeRegistry.h"
@@ -17,7 +18,9 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba) : Textur
 Texture::~Texture() = default;
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
-    assert(width >= 0 && height >= 0 && rgba.size() == static_cast<size_t>(width) * height * 4);
+    ENGINE_ASSERT(
+        width >= 0 && height >= 0 && rgba.size() == static_cast<size_t>(width) * height * 4,
+        fmt::format("a {}x{} texture is given {} bytes; RGBA takes 4 a pixel", width, height, rgba.size()));
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
@@ -25,17 +28,16 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    assert(x >= 0 && y >= 0 && x < width_ && y < height_);
+    ENGINE_ASSERT(x >= 0 && y >= 0 && x < width_ && y < height_,
+                  fmt::format("texel ({}, {}) is read outside a {}x{} texture", x, y, width_, height_));
     const std::uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
-    static std::shared_ptr<Texture> white;
-    static const bool registered = (StaticReset::Register([] { white.reset(); }), true);
-    (void)registered;
-    if (!white) white = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
-    return white;
+    static Static<std::shared_ptr<Texture>> white;
+    if (!*white) white = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+    return *white;
 }
 
 void RegisterTextureFilter() {

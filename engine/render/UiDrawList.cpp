@@ -1,17 +1,15 @@
 #include "engine/render/UiDrawList.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/core/StaticReset.h"
 
 namespace engine {
 
 UiDrawList& UiDrawList::Current() {
-    static UiDrawList list;
-    static const bool registered = (StaticReset::Register([] { list = UiDrawList{}; }), true);
-    (void)registered;
-    return list;
+    static Static<UiDrawList> list;
+    return *list;
 }
 
 void UiDrawList::AddQuad(const ScreenRect& rect, const Color& color, const Texture* texture,
@@ -59,8 +57,8 @@ void UiDrawList::PushClip(const ScreenRect& rect) {
 }
 
 void UiDrawList::PopClip() {
-    assert(!clipStack_.empty() && "PopClip without a PushClip");
-    if (!clipStack_.empty()) clipStack_.pop_back();
+    ENGINE_ASSERT(!clipStack_.empty(), "PopClip without a PushClip");
+    clipStack_.pop_back();
 }
 
 void UiDrawList::Clear() {

@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cassert>
 #include <fstream>
 #include <iterator>
 #include <set>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
@@ -86,13 +86,17 @@ void DropAssets(const FieldType& type, void* value) {
 }  // namespace
 
 ContentCatalogue& ContentCatalogue::Get() {
-    static ContentCatalogue catalogue;
-    static const bool registered = (StaticReset::Register([] { Get().Clear(); }), true);
-    (void)registered;
-    return catalogue;
+    static Static<ContentCatalogue> catalogue;
+    return *catalogue;
 }
 
-void ContentCatalogue::Clear() {
+ContentCatalogue::ContentCatalogue() {
+    // The catalogue drops its assets through the type registry: made first, the registry is reset after
+    // the catalogue (last made, first reset).
+    TypeRegistry::Find(std::string_view());
+}
+
+ContentCatalogue::~ContentCatalogue() {
     // Authored assets refer to each other in cycles (a catalogue and its entries); cut them, or the
     // shared pointers would keep every asset of the run alive after the engine has gone.
     for (const auto& [path, asset] : assets_) {
@@ -100,15 +104,6 @@ void ContentCatalogue::Clear() {
             type->ForEachField(type->Cast(*asset),
                                [](const FieldInfo& field, void* member) { DropAssets(*field.type, member); });
     }
-    root_ = "content";
-    loaders_.clear();
-    assets_.clear();
-    prefabs_.clear();
-    broken_.clear();
-    prefabsBuilding_.clear();
-    holder_.Reset();
-    loadDepth_ = 0;
-    filled_.clear();
 }
 
 std::string ContentCatalogue::DisplayName(const std::string& path, std::string_view extension) const {
@@ -156,7 +151,11 @@ std::vector<std::string> ContentCatalogue::ListAll() const {
 }
 
 void ContentCatalogue::RegisterLoader(std::string extension, Resources::Loader loader) {
-    assert(extension.size() > 1 && extension.front() == '.' && extension != ".json" && loader);
+    ENGINE_ASSERT(
+        extension.size() > 1 && extension.front() == '.' && extension != ".json" && loader,
+        fmt::format("RegisterLoader(\"{}\") is given no loader, or an extension that does not start "
+                    "with '.' or is \".json\"",
+                    extension));
     for (auto& [known, existing] : loaders_) {
         if (known == extension) {
             existing = std::move(loader);

@@ -1,7 +1,8 @@
 #include "engine/resources/FieldType.h"
 
-#include <cassert>
+#include <fmt/format.h>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -29,8 +30,7 @@ const FieldType& BasicFieldType(FieldKind kind) {
     };
     for (const FieldType& type : types)
         if (type.kind == kind) return type;
-    assert(false && "not a basic field kind");
-    return types[0];
+    ENGINE_ASSERT(false, fmt::format("field kind {} has no basic type", static_cast<int>(kind)));
 }
 
 }  // namespace engine

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cassert>
 #include <string_view>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/TypeRegistry.h"
 #include "engine/resources/internal/ContentCatalogue.h"
@@ -43,8 +43,8 @@ std::string JoinPath(const std::string& parent, const std::string& name) {
 
 ObjectTreeBuilder::ObjectTreeBuilder(ContentReport& report, Transform* parent, bool deferActivation)
     : report_(report), reader_(report, this), parent_(parent), deferActivation_(deferActivation) {
-    assert((deferActivation || (parent && !parent->gameObject().ActiveInHierarchy())) &&
-           "objects built from content must stay inactive until complete");
+    ENGINE_ASSERT(deferActivation || (parent && !parent->gameObject().ActiveInHierarchy()),
+                  "objects built from content would be active before they are complete");
 }
 
 GameObject* ObjectTreeBuilder::CreateRoot(const ContentJson& node, const std::string& jsonPath,

@@ -1,8 +1,10 @@
 #include "engine/resources/TypeInfo.h"
 
-#include <algorithm>
-#include <cassert>
+#include <fmt/format.h>
 
+#include <algorithm>
+
+#include "engine/core/Assert.h"
 #include "engine/resources/TypeRegistry.h"
 
 namespace engine {
@@ -37,7 +39,8 @@ void* TypeInfo::FieldAddress(const FieldInfo& field, void* instance) const {
     for (const FieldInfo& own : fields_)
         if (&own == &field) return field.address(instance);
     const TypeInfo* base = Base();
-    assert(base && "the field belongs to another type");
+    ENGINE_ASSERT(base,
+                  fmt::format("field '{}' is looked up in {}, which does not have it", field.name, name_));
     return base->FieldAddress(field, toBase_(instance));
 }
 
@@ -64,9 +67,9 @@ void TypeInfo::SetBase(std::type_index base, void* (*toBase)(void*)) {
 }
 
 void TypeInfo::AddField(FieldInfo field) {
-    assert(std::none_of(fields_.begin(), fields_.end(),
-                        [&](const FieldInfo& existing) { return existing.name == field.name; }) &&
-           "a field is registered twice");
+    ENGINE_ASSERT(std::none_of(fields_.begin(), fields_.end(),
+                               [&](const FieldInfo& existing) { return existing.name == field.name; }),
+                  fmt::format("field '{}' of {} is registered twice", field.name, name_));
     fields_.push_back(std::move(field));
 }
 

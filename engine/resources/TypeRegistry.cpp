@@ -1,16 +1,16 @@
 #include "engine/resources/TypeRegistry.h"
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 
-#include <cassert>
 #include <cstdlib>
 #include <map>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
-#include "engine/resources/internal/ContentCatalogue.h"
 
 namespace engine {
 
@@ -25,13 +25,8 @@ struct RegistryState {
 };
 
 RegistryState& State() {
-    static RegistryState state;
-    // The catalogue walks its cached assets through this table when it drops them, so its reset must be
-    // registered (and run) first.
-    static const bool registered =
-        (ContentCatalogue::Get(), StaticReset::Register([] { State() = RegistryState{}; }), true);
-    (void)registered;
-    return state;
+    static Static<RegistryState> state;
+    return *state;
 }
 
 bool HoldsRefs(const FieldType& type) {
@@ -111,13 +106,16 @@ TypeInfo& TypeRegistry::Add(std::string name, TypeCategory category, std::type_i
     if (const auto found = state.byType.find(type); found != state.byType.end()) {
         // Registering again (a registration function called twice) starts the type afresh.
         TypeInfo& info = *found->second;
-        assert(info.name_ == name && info.category_ == category && "a type is registered under two names");
+        ENGINE_ASSERT(
+            info.name_ == name && info.category_ == category,
+            fmt::format("type {} is registered again as '{}' or as another kind", info.name_, name));
         info.ops_ = ops;
         info.fields_.clear();
         info.SetBase(typeid(void), nullptr);
         return info;
     }
-    assert(state.byName.find(name) == state.byName.end() && "two types are registered under one name");
+    ENGINE_ASSERT(state.byName.find(name) == state.byName.end(),
+                  fmt::format("two types are registered under the name '{}'", name));
     auto info = std::make_unique<TypeInfo>(name, category, type, ops);
     TypeInfo* raw = info.get();
     state.types.push_back(std::move(info));
@@ -130,7 +128,8 @@ void TypeRegistry::AddEnum(std::string name, std::type_index type,
                            std::vector<std::pair<std::string, long long>> members) {
     RegistryState& state = State();
     if (const auto found = state.enumsByType.find(type); found != state.enumsByType.end()) {
-        assert(found->second->name == name && "an enum is registered under two names");
+        ENGINE_ASSERT(found->second->name == name,
+                      fmt::format("enum {} is registered again as '{}'", found->second->name, name));
         found->second->members = std::move(members);
         return;
     }

@@ -1,8 +1,8 @@
 #include "engine/tween/BasicTween.h"
 
-#include <cassert>
 #include <limits>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -17,8 +17,9 @@ namespace {
 TweenSlot* TimingSlot(TweenHandle handle) {
     TweenSlot* slot = TweenManager::Find(handle);
     if (!slot) return nullptr;
-    assert(!slot->begun && slot->parent == TweenSlot::kNoParent && "set timing before the tween starts");
-    return slot->begun || slot->parent != TweenSlot::kNoParent ? nullptr : slot;
+    ENGINE_ASSERT(!slot->begun && slot->parent == TweenSlot::kNoParent,
+                  "a tween's timing is set after it started or joined a sequence");
+    return slot;
 }
 
 // Controls act on top-level tweens; a tween in a sequence follows its sequence.

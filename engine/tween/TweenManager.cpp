@@ -1,13 +1,13 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
@@ -487,8 +487,8 @@ void TweenManager::Install(Engine& engine) {
 }
 
 TweenHandle TweenManager::Create(TweenSlot::Kind kind, std::unique_ptr<TweenPlugin> plugin, float duration) {
-    assert(Engine::Exists() && "tweens need a running engine");
-    if (!state.engine && Engine::Exists()) Install(Engine::Current());
+    ENGINE_ASSERT(Engine::Exists(), "a tween is made with no engine running");
+    if (!state.engine) Install(Engine::Current());
     if (!(duration >= 0)) {
         Log::Error(
             fmt::format("Tween: duration {} is not a number of seconds of 0 or more; using 0.", duration));

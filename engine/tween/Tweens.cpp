@@ -1,8 +1,8 @@
 #include "engine/tween/Tweens.h"
 
-#include <cassert>
 #include <memory>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/internal/JumpPlugin.h"
@@ -25,7 +25,7 @@ Tween Make(std::unique_ptr<TweenPlugin> plugin, float duration) {
 
 template <class T>
 Tween MakeValue(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-    assert(getter && setter && "a value tween needs a getter and a setter");
+    ENGINE_ASSERT(getter && setter, "a value tween is made without a getter or a setter");
     return Make(std::make_unique<ValuePlugin<T>>(std::move(getter), std::move(setter), end), duration);
 }
 
@@ -101,7 +101,7 @@ Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> sette
 
 Tween Tweens::To(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Quaternion end,
                  float duration) {
-    assert(getter && setter && "a rotation tween needs a getter and a setter");
+    ENGINE_ASSERT(getter && setter, "a rotation tween is made without a getter or a setter");
     return Make(std::make_unique<RotationPlugin>(std::move(getter), std::move(setter), end), duration);
 }
 
@@ -122,7 +122,7 @@ Tween Tweens::Fade(std::function<Color()> getter, std::function<void(Color)> set
 
 Tween Tweens::Text(std::function<void(const std::string&)> setter, std::string text, float duration,
                    bool richText) {
-    assert(setter && "a text tween needs a setter");
+    ENGINE_ASSERT(setter, "a text tween is made without a setter");
     return Make(std::make_unique<TextPlugin>(std::move(setter), std::move(text), richText), duration);
 }
 
@@ -210,7 +210,7 @@ Tween Tweens::LocalJump(Transform& transform, Vector3 position, float power, int
 
 Tween Tweens::Jump(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 position,
                    float power, int jumps, float duration) {
-    assert(getter && setter && "a jump tween needs a getter and a setter");
+    ENGINE_ASSERT(getter && setter, "a jump tween is made without a getter or a setter");
     return Make(std::make_unique<JumpPlugin>(std::move(getter), std::move(setter), position, power, jumps),
                 duration);
 }
@@ -231,7 +231,7 @@ Tween Tweens::LocalPath(Transform& transform, std::vector<Vector3> points, float
 
 Tween Tweens::Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                    std::vector<Vector3> points, float duration) {
-    assert(getter && setter && "a path tween needs a getter and a setter");
+    ENGINE_ASSERT(getter && setter, "a path tween is made without a getter or a setter");
     return Make(std::make_unique<PathPlugin>(std::move(getter), std::move(setter), std::move(points)),
                 duration);
 }

@@ -20,10 +20,8 @@ struct CanvasList {
 };
 
 CanvasList& Canvases() {
-    static CanvasList list;
-    static bool registered = (StaticReset::Register([] { list = CanvasList{}; }), true);
-    (void)registered;
-    return list;
+    static Static<CanvasList> list;
+    return *list;
 }
 
 }  // namespace

@@ -25,10 +25,8 @@ namespace engine {
 namespace {
 
 std::unique_ptr<EventSystem>& Instance() {
-    static std::unique_ptr<EventSystem> instance;
-    static bool registered = (StaticReset::Register([] { instance.reset(); }), true);
-    (void)registered;
-    return instance;
+    static Static<std::unique_ptr<EventSystem>> instance;
+    return *instance;
 }
 
 bool Contains(const std::vector<Ref<GameObject>>& chain, const GameObject* object) {

@@ -25,10 +25,8 @@ struct GestureState {
 };
 
 GestureState& State() {
-    static GestureState state;
-    static bool registered = (StaticReset::Register([] { state = GestureState{}; }), true);
-    (void)registered;
-    return state;
+    static Static<GestureState> state;
+    return *state;
 }
 
 // The lowest finger id neither down nor taken by another gesture.

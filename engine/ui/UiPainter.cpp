@@ -1,8 +1,8 @@
 #include "engine/ui/UiPainter.h"
 
-#include <cassert>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ void UiPainter::Paint(const UiElementList& elements) {
 }
 
 void UiPainter::AddMesh(const UiMesh& local, const Texture* texture) {
-    assert(current_ && "graphics add meshes while they draw");
+    ENGINE_ASSERT(current_, "a mesh is added outside a graphic's Draw");
     if (local.indices.empty()) return;
     const auto base = static_cast<std::uint32_t>(vertices_.size());
     for (UiMesh::Vertex vertex : local.vertices) {
@@ -52,7 +52,7 @@ void UiPainter::AddMesh(const UiMesh& local, const Texture* texture) {
 
 void UiPainter::AddText(std::string_view text, Vector2 localTopLeft, int fontSize, FontStyle style,
                         Color color) {
-    assert(current_ && "graphics add text while they draw");
+    ENGINE_ASSERT(current_, "text is added outside a graphic's Draw");
     if (text.empty()) return;
     const Matrix4& m = current_->toScreen;
     Command command;

@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <cassert>
-
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -100,8 +99,9 @@ void UiQuery::Hold(const GameObject& element, int frames) {
 }
 
 bool UiQuery::Drag(std::string_view path, Vector2 from, Vector2 to, int frames) {
-    assert(UiSystem::IsInstalled() &&
-           "UiQuery::Drag moves a finger through the frame: install UiSystem first");
+    ENGINE_ASSERT(
+        UiSystem::IsInstalled(),
+        "UiQuery::Drag is called before UiSystem is installed, which moves its finger frame by frame");
     GameObject* element = FindOrReport("drag", path);
     if (!element) return false;
     const Vector2 center = CenterOf(*element);

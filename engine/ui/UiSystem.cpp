@@ -34,10 +34,8 @@ struct DrawState {
 };
 
 DrawState& Drawing() {
-    static DrawState state;
-    static bool registered = (StaticReset::Register([] { state = DrawState{}; }), true);
-    (void)registered;
-    return state;
+    static Static<DrawState> state;
+    return *state;
 }
 
 UiVertex ToDrawVertex(const UiMesh::Vertex& v) {

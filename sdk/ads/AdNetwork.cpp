@@ -73,10 +73,8 @@ void Tick();
 void StartLoad(AdFormat format, const std::string& adUnitId);
 
 NetworkState& State() {
-    static NetworkState state;
-    static bool registered = (engine::StaticReset::Register([] { state = NetworkState{}; }), true);
-    (void)registered;
-    return state;
+    static engine::Static<NetworkState> state;
+    return *state;
 }
 
 // The network runs once it is configured or first used.

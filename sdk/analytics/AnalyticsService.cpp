@@ -26,7 +26,12 @@ constexpr const char* kSinkName = "analytics.jsonl";
 constexpr const char* kQueueName = "analytics-queue.jsonl";
 constexpr const char* kDamagedName = "analytics-queue.damaged.jsonl";
 
+// Counts the states made, so the answers meant for an earlier one (configured afresh, or shut down) are
+// told apart; it outlives the runs.
+std::uint64_t statesMade = 0;
+
 struct AnalyticsState {
+    std::uint64_t generation = ++statesMade;
     AnalyticsSettings settings;
     fs::path dataDir;
     std::ofstream sink;
@@ -48,20 +53,11 @@ struct AnalyticsState {
     int hookId = 0;
 };
 
-// Tells the answers of an earlier configuration from the current one's.
-std::uint64_t generation = 0;
-
 void Tick();
 
 AnalyticsState& State() {
-    static AnalyticsState state;
-    static bool registered = (engine::StaticReset::Register([] {
-                                  state = AnalyticsState{};
-                                  ++generation;
-                              }),
-                              true);
-    (void)registered;
-    return state;
+    static engine::Static<AnalyticsState> state;
+    return *state;
 }
 
 AnalyticsState& Running() {
@@ -152,8 +148,8 @@ void LoadQueue() {
 }
 
 void OnAnswer(std::uint64_t sentGeneration, const engine::HttpResponse& response) {
-    if (sentGeneration != generation) return;
     AnalyticsState& state = State();
+    if (sentGeneration != state.generation) return;
     state.inFlight = false;
     if (response.Succeeded()) {
         const std::size_t accepted = std::min(state.inFlightCount, state.queue.size());
@@ -197,7 +193,7 @@ void Tick() {
         engine::HttpRequest::Post(state.settings.collectorUrl, std::move(body), "application/json");
     request.connectTimeoutSeconds = state.settings.timeoutSeconds;
     request.timeoutSeconds = state.settings.timeoutSeconds;
-    const std::uint64_t sent = generation;
+    const std::uint64_t sent = state.generation;
     engine::HttpClient::Send(std::move(request),
                              [sent](const engine::HttpResponse& response) { OnAnswer(sent, response); });
 }
@@ -229,7 +225,6 @@ void AnalyticsService::Configure(const AnalyticsSettings& settings, const std::f
     AnalyticsState& state = State();
     if (state.hookId != 0 && engine::Engine::Exists()) engine::Engine::Current().RemoveHook(state.hookId);
     state = AnalyticsState{};
-    ++generation;
     state.settings = settings;
     state.dataDir = dataDir;
     Running();

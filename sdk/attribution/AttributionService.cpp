@@ -29,10 +29,8 @@ struct AttributionState {
 };
 
 AttributionState& State() {
-    static AttributionState state;
-    static bool registered = (engine::StaticReset::Register([] { state = AttributionState{}; }), true);
-    (void)registered;
-    return state;
+    static engine::Static<AttributionState> state;
+    return *state;
 }
 
 void Write(const AdRevenueRecord& record) {

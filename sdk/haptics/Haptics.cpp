@@ -43,26 +43,30 @@ struct HapticsState {
     SDL_Haptic* device = nullptr;
     bool subsystem = false;
     std::vector<HapticType> played;
+
+    HapticsState() = default;
+    HapticsState(const HapticsState&) = delete;
+    ~HapticsState() { Close(); }
+
+    void Close() {
+        if (device) SDL_HapticClose(device);
+        if (subsystem) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+        device = nullptr;
+        subsystem = false;
+        played.clear();
+    }
 };
 
-void Close(HapticsState& state) {
-    if (state.device) SDL_HapticClose(state.device);
-    if (state.subsystem) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
-    state = HapticsState{};
-}
-
 HapticsState& State() {
-    static HapticsState state;
-    static bool registered = (engine::StaticReset::Register([] { Close(state); }), true);
-    (void)registered;
-    return state;
+    static engine::Static<HapticsState> state;
+    return *state;
 }
 
 }  // namespace
 
 void Haptics::Configure(bool useDevice) {
     HapticsState& state = State();
-    Close(state);
+    state.Close();
     if (!useDevice) return;
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
         engine::Log::Warning(

@@ -21,7 +21,12 @@ namespace {
 using Json = nlohmann::json;
 using Values = std::map<std::string, std::string>;
 
+// Counts the states made, so answers meant for an earlier one (configured afresh, or shut down) are told
+// apart; it outlives the runs.
+std::uint64_t statesMade = 0;
+
 struct RemoteState {
+    std::uint64_t generation = ++statesMade;
     RemoteConfigSettings settings;
     Values defaults;
     Values active;
@@ -34,17 +39,9 @@ struct RemoteState {
     std::optional<engine::AsyncOperation> inFlight;
 };
 
-std::uint64_t generation = 0;
-
 RemoteState& State() {
-    static RemoteState state;
-    static bool registered = (engine::StaticReset::Register([] {
-                                  state = RemoteState{};
-                                  ++generation;
-                              }),
-                              true);
-    (void)registered;
-    return state;
+    static engine::Static<RemoteState> state;
+    return *state;
 }
 
 double Now() {
@@ -53,9 +50,9 @@ double Now() {
 
 // Runs `work` at the end of the frame, unless the service was configured afresh or shut down meanwhile.
 void Later(std::function<void()> work) {
-    const std::uint64_t posted = generation;
+    const std::uint64_t posted = State().generation;
     engine::Engine::Current().Post([posted, work = std::move(work)] {
-        if (posted == generation) work();
+        if (posted == State().generation) work();
     });
 }
 
@@ -123,9 +120,9 @@ void FetchFromUrl(const engine::AsyncOperation& operation) {
     engine::HttpRequest request = engine::HttpRequest::Get(settings.url);
     request.connectTimeoutSeconds = settings.timeoutSeconds;
     request.timeoutSeconds = settings.timeoutSeconds;
-    const std::uint64_t sent = generation;
+    const std::uint64_t sent = State().generation;
     engine::HttpClient::Send(std::move(request), [sent, operation](const engine::HttpResponse& response) {
-        if (sent != generation) return;
+        if (sent != State().generation) return;
         if (!response.Succeeded()) {
             const std::string message =
                 fmt::format("the fetch from \"remoteConfig.url\" failed ({})", response.Describe());
@@ -164,7 +161,6 @@ std::string TextOf(const RemoteDefault& value) {
 void RemoteConfigService::Configure(const RemoteConfigSettings& settings) {
     RemoteState& state = State();
     state = RemoteState{};
-    ++generation;
     state.settings = settings;
 }
 

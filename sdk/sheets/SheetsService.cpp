@@ -7,10 +7,8 @@ namespace sdk {
 namespace {
 
 SheetsSettings& State() {
-    static SheetsSettings settings;
-    static bool registered = (engine::StaticReset::Register([] { settings = SheetsSettings{}; }), true);
-    (void)registered;
-    return settings;
+    static engine::Static<SheetsSettings> settings;
+    return *settings;
 }
 
 }  // namespace

@@ -28,6 +28,17 @@ TEST_F(PngLoaderTest, APngLoadsAsASpriteWithRowsFromTheBottomUp) {
     EXPECT_EQ(sprite->GetPixel(1, 0), Color(1.f, 1.f, 1.f, 128.f / 255.f)) << "bottom right";
 }
 
+// Texels are read straight from the pixel bytes: one outside the picture would read past them.
+TEST_F(PngLoaderTest, ReadingATexelOutsideTheSpriteAborts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    WriteContent("Sprites/Corners.png", std::string(reinterpret_cast<const char*>(render_test::kPng2x2),
+                                                    sizeof(render_test::kPng2x2)));
+    const auto sprite = Resources::LoadAsset<Sprite>("Sprites/Corners");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_DEATH(sprite->GetPixel(2, 0), "texel \\(2, 0\\) is read outside a 2x2 texture");
+    EXPECT_DEATH(sprite->GetPixel(0, -1), "texel \\(0, -1\\) is read outside a 2x2 texture");
+}
+
 TEST_F(PngLoaderTest, ABrokenPngIsReportedWithItsFileAndTheReferenceFails) {
     WriteContent("Textures/Broken.png", "not a picture at all");
     WriteContent("Materials/Uses.json", R"({"type": "Material", "texture": "Textures/Broken"})");

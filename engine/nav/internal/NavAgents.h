@@ -25,8 +25,6 @@ class NavAgents {
 
     // One frame of movement of `seconds` game time.
     static void Step(float seconds);
-    // Engine shutdown.
-    static void Reset();
 };
 
 }  // namespace engine

@@ -11,8 +11,9 @@
 namespace engine {
 
 // The thread that carries out HTTP requests, all at once on one libcurl multi handle. `deliver` is
-// called on the worker thread with each finished request's id and response. Destroying the worker
-// cancels what is under way (without delivering it) and joins the thread.
+// called on the worker thread with each finished request's id and response (at once, on the caller's
+// thread, when libcurl could not start). Destroying the worker cancels what is under way (without
+// delivering it) and joins the thread.
 class HttpWorker {
   public:
     using Deliver = std::function<void(std::uint64_t id, HttpResponse response)>;

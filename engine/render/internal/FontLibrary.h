@@ -30,6 +30,10 @@ class FontLibrary {
   public:
     static FontLibrary& Get();
 
+    FontLibrary() = default;
+    FontLibrary(const FontLibrary&) = delete;
+    ~FontLibrary();
+
     void SetFontFile(FontStyle style, std::filesystem::path file);
     // Null (reported once per file) when the font cannot be opened.
     TTF_Font* Font(FontStyle style, int size);
@@ -41,8 +45,6 @@ class FontLibrary {
     // Empty when nothing shows (no font, only blank lines).
     void Rasterize(std::string_view text, FontStyle style, int size, float wrapWidth, int horizontal,
                    TextRaster& out);
-
-    void Reset();
 
   private:
     struct OpenFont {

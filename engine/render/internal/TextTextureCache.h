@@ -23,7 +23,6 @@ class TextTextureCache {
                         Vector2& pixelSize);
     // Drops the textures not used for a while; once per frame.
     void EndFrame();
-    void Clear();
 
   private:
     struct Entry {

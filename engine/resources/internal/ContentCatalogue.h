@@ -34,6 +34,10 @@ class ContentCatalogue {
   public:
     static ContentCatalogue& Get();
 
+    ContentCatalogue();
+    ContentCatalogue(const ContentCatalogue&) = delete;
+    ~ContentCatalogue();
+
     void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
     const std::filesystem::path& Root() const { return root_; }
     // The file of a content path, as shown in messages ("content/Datas/Skins/Red.json").
@@ -64,8 +68,6 @@ class ContentCatalogue {
 
     // Inactive and kept across world loads: where prefab templates live.
     Transform& TemplateHolder();
-
-    void Clear();
 
   private:
     LoadedContent LoadJsonFile(const std::string& path, ContentKind want, const LoadSite& site);

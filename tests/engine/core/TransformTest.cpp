@@ -86,4 +86,13 @@ TEST(Transform, ParentingUnderADescendantIsRefused) {
     engine::Log::SetQuiet(false);
 }
 
+// The object keeps a pointer to its Transform, which must live as long as the object does.
+TEST(TransformDeathTest, DestroyingATransformOnItsOwnAborts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    engine::Engine engine;
+    GameObject* crate = GameObject::Create("Crate");
+    EXPECT_DEATH(GameObject::Destroy(&crate->transform()),
+                 "a Transform is destroyed on its own; destroy its GameObject instead");
+}
+
 }  // namespace

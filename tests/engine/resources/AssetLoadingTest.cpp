@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -54,6 +55,26 @@ TEST_F(AssetLoadingTest, ACatalogueAndItsEntriesLoadOnceAndAreShared) {
     EXPECT_EQ(blue->Price, 0);
     EXPECT_EQ(blue->Slot, TestSlot::Hat);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+// A catalogue and its entries hold each other; the shutdown cuts them apart through the type registry,
+// which must still be there though the content was in use before any type was registered.
+TEST(AssetShutdown, AssetsThatHoldEachOtherAreFreedWhenTheEngineShutsDown) {
+    std::weak_ptr<TestCatalogue> catalogue;
+    std::weak_ptr<TestShopData> entry;
+    {
+        engine::Engine engine;
+        Resources::SetRoot(std::string(ROOMRUN_TEST_DATA_DIR) + "/content/valid");
+        RegisterTestTypes();
+        const auto loaded = Resources::LoadAsset<TestCatalogue>("Datas/_List/Skins");
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_FALSE(loaded->datas.empty());
+        ASSERT_EQ(loaded->datas.front()->Manager, loaded);
+        catalogue = loaded;
+        entry = loaded->datas.front();
+    }
+    EXPECT_TRUE(catalogue.expired());
+    EXPECT_TRUE(entry.expired());
 }
 
 TEST_F(AssetLoadingTest, TheWrongTypeOrKindYieldsNullAndSaysWhy) {
