@@ -1,6 +1,15 @@
 #include "game/GameTypes.h"
 
 #include "extension/ExtensionTypes.h"
+#include "game/boosters/BoosterManagerP.h"
+#include "game/boosters/BoosterP.h"
+#include "game/boosters/DoubleJumpBoosterP.h"
+#include "game/boosters/FloatBooster.h"
+#include "game/boosters/HighJumpBoosterP.h"
+#include "game/boosters/IntBooster.h"
+#include "game/boosters/ListBoosterP.h"
+#include "game/boosters/ShieldBoosterP.h"
+#include "game/boosters/SpeedBooster.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -95,6 +104,17 @@ void RegisterGameList() {
     LimitedInventory::RegisterType();
     TemporaryInventory::RegisterType();
     ListTemporaryInventory::RegisterType();
+
+    // Boosters and their manager.
+    FloatBooster::RegisterType();
+    IntBooster::RegisterType();
+    BoosterP::RegisterType();
+    DoubleJumpBoosterP::RegisterType();
+    HighJumpBoosterP::RegisterType();
+    ShieldBoosterP::RegisterType();
+    SpeedBooster::RegisterType();
+    ListBoosterP::RegisterType();
+    BoosterManagerP::RegisterType();
 
     // The game flow: configs, managers, checkpoints and gates.
     ViewConfigs::RegisterType();

@@ -22,8 +22,6 @@ class ServiceListener {
     virtual void OnFullAdRequested(const std::string&) {}
     // A world, by its ID, loaded and in play.
     virtual void OnWorldLoaded(const std::string&) {}
-    // The revive shield granted.
-    virtual void OnShieldBoosterUsed() {}
     // The gift screen opened with this offer; a listener may take it (GiftOffer::Get) as a watched
     // rewarded video would.
     virtual void OnGiftOffered(GiftOffer&) {}

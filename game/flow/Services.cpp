@@ -149,11 +149,6 @@ void Services::OpenGiftScreen(GiftOffer offer) {
     if (offer.OnClose) offer.OnClose();
 }
 
-void Services::UseShieldBooster() {
-    Tell([](ServiceListener& listener) { listener.OnShieldBoosterUsed(); });
-    Skipped("Use shield booster", "BoosterManagerP");
-}
-
 namespace {
 engine::Static<Services::FlyVehicleDelaysSource> flyVehicleDelaysSource;
 }  // namespace

@@ -53,9 +53,6 @@ class Services {
     // (and may take it, as a watched video would), then the screen closes and the offer's OnClose runs.
     static void OpenGiftScreen(GiftOffer offer);
 
-    // Grants the revive shield (BoosterManagerP with the gameplay manager's shield booster).
-    static void UseShieldBooster();
-
     // The remote timing of the flying-vehicle offer, as the services layer hands it in; the defaults
     // without it.
     using FlyVehicleDelaysSource = std::function<FlyVehicleDelays()>;

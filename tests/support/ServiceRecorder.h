@@ -37,7 +37,6 @@ class ServiceRecorder : public ServiceListener {
     const std::vector<std::string>& Worlds() const { return heard_.worlds; }
     // IDs of the gifts offered.
     const std::vector<std::string>& Gifts() const { return heard_.gifts; }
-    int ShieldBoosters() const { return heard_.shieldBoosters; }
     int Vibrations() const { return heard_.vibrations; }
 
     // From now on every gift offered is taken, as if its rewarded video was watched, while `take` holds.
@@ -57,7 +56,6 @@ class ServiceRecorder : public ServiceListener {
     }
     void OnFullAdRequested(const std::string& location) override { heard_.fullAds.push_back(location); }
     void OnWorldLoaded(const std::string& worldID) override { heard_.worlds.push_back(worldID); }
-    void OnShieldBoosterUsed() override { ++heard_.shieldBoosters; }
     void OnGiftOffered(GiftOffer& offer) override {
         heard_.gifts.push_back(offer.id);
         if (takeGifts_) offer.Get();
@@ -71,7 +69,6 @@ class ServiceRecorder : public ServiceListener {
         std::vector<std::string> fullAds;
         std::vector<std::string> worlds;
         std::vector<std::string> gifts;
-        int shieldBoosters = 0;
         int vibrations = 0;
     };
     Heard heard_;
