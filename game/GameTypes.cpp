@@ -50,6 +50,12 @@
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
+#include "game/level/pickups/CoinP.h"
+#include "game/level/pickups/GetBoosterPointP.h"
+#include "game/level/pickups/GetPointP.h"
+#include "game/level/pickups/GetSkinPointP.h"
+#include "game/level/pickups/GetVehiclePointP.h"
+#include "game/level/pickups/PlayerEnterTracking.h"
 #include "game/player/CharacterGraphicP.h"
 #include "game/player/PlayerP.h"
 #include "game/player/camera/FollowCameraObjectP.h"
@@ -147,6 +153,14 @@ void RegisterGameList() {
     TransformConfigs::RegisterType();
     Item::RegisterType();
     InteractableObject::RegisterType();
+
+    // Pickups: gift points, coins and tracking volumes.
+    GetPointP::RegisterType();
+    GetBoosterPointP::RegisterType();
+    GetSkinPointP::RegisterType();
+    GetVehiclePointP::RegisterType();
+    CoinP::RegisterType();
+    PlayerEnterTracking::RegisterType();
 
     // The player's casts and triggers.
     CastConfig::RegisterType();
