@@ -10,8 +10,7 @@ class EventRecorder {
     void Clear() { events_.clear(); }
     bool Contains(const std::string& event) const {
         for (const auto& e : events_)
-            if (e == event)
-                return true;
+            if (e == event) return true;
         return false;
     }
 

@@ -25,8 +25,7 @@ class LogCapture {
   private:
     static bool Find(const std::vector<std::string>& lines, const std::string& fragment) {
         for (const auto& line : lines)
-            if (line.find(fragment) != std::string::npos)
-                return true;
+            if (line.find(fragment) != std::string::npos) return true;
         return false;
     }
     engine::EventToken token_ = 0;
