@@ -1,5 +1,5 @@
 # Shared helpers for the project's own targets: warnings as errors, one library per module,
-# one test executable per layer.
+# one test program per layer.
 
 function(roomrun_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
@@ -21,28 +21,108 @@ function(roomrun_module)
   roomrun_warnings(${M_NAME})
 endfunction()
 
-# roomrun_test_suite(NAME <exe> LABELS <labels...> DIRS <folders...> DEPS <libs...>)
-# One GoogleTest executable built from every .cpp under the given folders.
-function(roomrun_test_suite)
-  cmake_parse_arguments(T "" "NAME" "LABELS;DIRS;DEPS" ${ARGN})
-  set(sources)
-  foreach(dir ${T_DIRS})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
-    list(APPEND sources ${found})
-  endforeach()
+# roomrun_test_labels(<folder under tests/> <labels...>)
+# The ctest labels of the tests in a folder and below it (a deeper folder's own entry wins), besides
+# the label of their layer.
+function(roomrun_test_labels folder)
+  set_property(GLOBAL PROPERTY ROOMRUN_TEST_LABELS_${folder} ${ARGN})
+endfunction()
+
+# The labels of the tests in `folder` (relative to tests/): those of the nearest folder at or above it
+# that has an entry, plus the layer's.
+function(roomrun_folder_labels folder layer_label out)
+  set(labels)
+  set(dir ${folder})
+  while(dir)
+    get_property(listed GLOBAL PROPERTY ROOMRUN_TEST_LABELS_${dir} SET)
+    if(listed)
+      get_property(labels GLOBAL PROPERTY ROOMRUN_TEST_LABELS_${dir})
+      break()
+    endif()
+    get_filename_component(dir ${dir} DIRECTORY)
+  endwhile()
+  list(APPEND labels ${layer_label})
+  list(REMOVE_DUPLICATES labels)
+  list(SORT labels)
+  set(${out} ${labels} PARENT_SCOPE)
+endfunction()
+
+# roomrun_test_program(NAME <exe> FOLDER <folder under tests/> LABEL <layer label> DEPS <libs...>)
+# One GoogleTest program built from every .cpp under tests/<folder>. Each test gets the labels of the
+# folder its suite is written in (see roomrun_test_labels): the suites (the first argument of TEST,
+# TEST_F, TEST_P, TYPED_TEST) of every source are read at configure time, and a script that ctest runs
+# after discovery labels each discovered test by its suite. A suite written in two folders whose labels
+# differ cannot be labelled and stops the configure.
+function(roomrun_test_program)
+  cmake_parse_arguments(T "" "NAME;FOLDER;LABEL" "DEPS" ${ARGN})
+  set(root ${CMAKE_SOURCE_DIR}/tests)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/${T_FOLDER}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${root}/${T_FOLDER}/*.h)
   if(NOT sources)
     return()
   endif()
   add_executable(${T_NAME} ${sources})
-  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_definitions(${T_NAME} PRIVATE ROOMRUN_CONTENT_DIR="${ROOMRUN_CONTENT_DIR}"
-                                               ROOMRUN_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+                                               ROOMRUN_TEST_DATA_DIR="${root}/data")
   roomrun_warnings(${T_NAME})
-  # Labels are set from a script that runs after discovery: passing a list through
-  # gtest_discover_tests(PROPERTIES ...) would flatten "flow;scenario" into one label.
+
+  set(script "# The labels of ${T_NAME}'s tests by suite, written by roomrun_test_program.\n")
+  set(suites)
+  foreach(file IN LISTS sources headers)
+    file(RELATIVE_PATH relative ${root} ${file})
+    get_filename_component(folder ${relative} DIRECTORY)
+    roomrun_folder_labels(${folder} ${T_LABEL} labels)
+
+    file(READ ${file} text)
+    string(REGEX MATCHALL "(^|[^A-Za-z0-9_])(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)[ \t\r\n]*\\([ \t\r\n]*[A-Za-z_][A-Za-z0-9_]*"
+           found "${text}")
+    foreach(match IN LISTS found)
+      string(REGEX REPLACE ".*\\([ \t\r\n]*(DISABLED_)?" "" suite "${match}")
+      if(DEFINED suite_labels_${suite})
+        if(NOT "${suite_labels_${suite}}" STREQUAL "${labels}")
+          message(FATAL_ERROR "Test suite ${suite} is written in tests/${suite_folder_${suite}} (labels "
+                              "${suite_labels_${suite}}) and in tests/${folder} (labels ${labels}) of ${T_NAME}: "
+                              "its tests cannot be labelled by folder. Rename the suite in one of them.")
+        endif()
+      else()
+        set(suite_labels_${suite} "${labels}")
+        set(suite_folder_${suite} ${folder})
+        list(APPEND suites ${suite})
+        string(APPEND script "set(suite_labels_${suite} \"${labels}\")\n")
+      endif()
+    endforeach()
+  endforeach()
+  # Suites are read again when a test source changes.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources} ${headers})
+
   gtest_discover_tests(${T_NAME} TEST_LIST ${T_NAME}_TESTS DISCOVERY_TIMEOUT 60)
+  # Labels are set from a script that runs after discovery: passing a list through
+  # gtest_discover_tests(PROPERTIES ...) would flatten "flow;scenario" into one label. A test name is
+  # [Prefix/]Suite[/TypeIndex].Name[/Param]; the suite is whichever part before the first dot is one.
+  string(APPEND script "
+foreach(test IN LISTS ${T_NAME}_TESTS)
+  string(REGEX REPLACE \"\\\\..*\" \"\" head \"\${test}\")
+  string(REPLACE \"/\" \";\" parts \"\${head}\")
+  set(suite)
+  foreach(part IN LISTS parts)
+    if(DEFINED suite_labels_\${part})
+      set(suite \${part})
+    endif()
+  endforeach()
+  if(NOT suite)
+    message(FATAL_ERROR \"${T_NAME}: no source of test \${test} names its suite; configure again.\")
+  endif()
+  list(APPEND suite_tests_\${suite} \"\${test}\")
+endforeach()
+foreach(suite ${suites})
+  if(suite_tests_\${suite})
+    set_tests_properties(\${suite_tests_\${suite}} PROPERTIES LABELS \"\${suite_labels_\${suite}}\")
+  endif()
+endforeach()
+")
   set(labels_script ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_labels.cmake)
-  file(WRITE ${labels_script} "set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES LABELS \"${T_LABELS}\")\n")
+  file(WRITE ${labels_script} "${script}")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_script})
 endfunction()
