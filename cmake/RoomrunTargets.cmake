@@ -5,6 +5,44 @@ function(roomrun_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 endfunction()
 
+# Precompiled headers. Parsing the standard library, fmt, GLM and the engine's core headers again in every
+# source was a large share of the build, so each is parsed once into a precompiled header that every
+# library and program reuses: roomrun_pch for the game's code, roomrun_test_pch (the same plus GoogleTest
+# and the engine pieces every fixture builds on) for the test programs. Only headers that are free to
+# include everywhere belong here: nothing from SDL, Bullet, Recast, curl, SQLite or nlohmann.
+# With the standard headers precompiled, GCC 12 can report a false -Warray-bounds inside std::string's
+# operator+ in a file that builds cleanly without them; such a file is built without the precompiled
+# header (SKIP_PRECOMPILE_HEADERS), as ContentJson.cpp is.
+set(ROOMRUN_PCH_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional> <string>
+    <string_view> <unordered_map> <utility> <vector> <fmt/format.h>
+    <engine/core/GameObject.h> <engine/core/Log.h> <engine/core/Math.h>)
+set(ROOMRUN_TEST_PCH_HEADERS ${ROOMRUN_PCH_HEADERS} <gtest/gtest.h> <engine/core/Engine.h> <engine/core/Time.h>
+                             <engine/resources/Resources.h>)
+
+# The two targets that own the precompiled headers; each compiles nothing but its header.
+function(roomrun_precompiled_header_targets)
+  file(WRITE ${CMAKE_BINARY_DIR}/roomrun_pch.cpp "")
+  add_library(roomrun_pch OBJECT ${CMAKE_BINARY_DIR}/roomrun_pch.cpp)
+  target_include_directories(roomrun_pch PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(roomrun_pch PRIVATE fmt::fmt glm::glm)
+  target_precompile_headers(roomrun_pch PRIVATE ${ROOMRUN_PCH_HEADERS})
+  roomrun_warnings(roomrun_pch)
+
+  add_library(roomrun_test_pch OBJECT ${CMAKE_BINARY_DIR}/roomrun_pch.cpp)
+  target_include_directories(roomrun_test_pch PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(roomrun_test_pch PRIVATE fmt::fmt glm::glm GTest::gtest)
+  target_precompile_headers(roomrun_test_pch PRIVATE ${ROOMRUN_TEST_PCH_HEADERS})
+  roomrun_warnings(roomrun_test_pch)
+endfunction()
+
+# roomrun_target(<target>): a library or program of the game, with warnings as errors and the shared
+# precompiled header.
+function(roomrun_target target)
+  roomrun_warnings(${target})
+  target_precompile_headers(${target} REUSE_FROM roomrun_pch)
+endfunction()
+
 # roomrun_module(NAME <target> DIR <folder> [DEPS <libs...>])
 # A static library made of every .cpp in the folder (not recursive).
 function(roomrun_module)
@@ -18,7 +56,7 @@ function(roomrun_module)
   add_library(${M_NAME} STATIC ${sources})
   target_include_directories(${M_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
-  roomrun_warnings(${M_NAME})
+  roomrun_target(${M_NAME})
 endfunction()
 
 # roomrun_test_labels(<folder under tests/> <labels...>)
@@ -47,6 +85,9 @@ function(roomrun_folder_labels folder layer_label out)
   set(${out} ${labels} PARENT_SCOPE)
 endfunction()
 
+# Test sources compiled together into one unity source: at most this many of one folder.
+set(ROOMRUN_TEST_UNITY_BATCH 8)
+
 # roomrun_test_program(NAME <exe> FOLDER <folder under tests/> LABEL <layer label> DEPS <libs...>)
 # One GoogleTest program built from every .cpp under tests/<folder>. Each test gets the labels of the
 # folder its suite is written in (see roomrun_test_labels): the suites (the first argument of TEST,
@@ -67,6 +108,14 @@ function(roomrun_test_program)
   target_compile_definitions(${T_NAME} PRIVATE ROOMRUN_CONTENT_DIR="${ROOMRUN_CONTENT_DIR}"
                                                ROOMRUN_TEST_DATA_DIR="${root}/data")
   roomrun_warnings(${T_NAME})
+  target_precompile_headers(${T_NAME} REUSE_FROM roomrun_test_pch)
+
+  # The sources of one folder are compiled together, which parses and instantiates what they share once.
+  # Names in their anonymous namespaces must therefore differ between the files of a folder. A source
+  # built without the precompiled header is built on its own. GCC's
+  # subobject-linkage warning is about headers and takes the included sources for ones, so it is off.
+  set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  target_compile_options(${T_NAME} PRIVATE -Wno-subobject-linkage)
 
   set(script "# The labels of ${T_NAME}'s tests by suite, written by roomrun_test_program.\n")
   set(suites)
@@ -74,6 +123,17 @@ function(roomrun_test_program)
     file(RELATIVE_PATH relative ${root} ${file})
     get_filename_component(folder ${relative} DIRECTORY)
     roomrun_folder_labels(${folder} ${T_LABEL} labels)
+
+    get_source_file_property(own_headers ${file} SKIP_PRECOMPILE_HEADERS)
+    if(file IN_LIST sources AND NOT own_headers)
+      string(MAKE_C_IDENTIFIER ${folder} group)
+      if(NOT DEFINED count_${group})
+        set(count_${group} 0)
+      endif()
+      math(EXPR batch "${count_${group}} / ${ROOMRUN_TEST_UNITY_BATCH}")
+      math(EXPR count_${group} "${count_${group}} + 1")
+      set_source_files_properties(${file} PROPERTIES UNITY_GROUP ${group}_${batch})
+    endif()
 
     file(READ ${file} text)
     string(REGEX MATCHALL "(^|[^A-Za-z0-9_])(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)[ \t\r\n]*\\([ \t\r\n]*[A-Za-z_][A-Za-z0-9_]*"

@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTolerance = 1e-3f;
+constexpr float kMeshTolerance = 1e-3f;
 
 float MeshArea(const UiMesh& mesh) {
     float area = 0.f;
@@ -68,14 +68,14 @@ TEST_F(ImageTest, LinearFillsCropTheRectangleAndItsTexture) {
         const Extent e = ExtentOf(mesh);
         const std::string what =
             "method " + std::to_string(static_cast<int>(c.method)) + " origin " + std::to_string(c.origin);
-        EXPECT_NEAR(e.min.x, c.min.x, kTolerance) << what;
-        EXPECT_NEAR(e.min.y, c.min.y, kTolerance) << what;
-        EXPECT_NEAR(e.max.x, c.max.x, kTolerance) << what;
-        EXPECT_NEAR(e.max.y, c.max.y, kTolerance) << what;
-        EXPECT_NEAR(e.uvMin.x, c.uvMin.x, kTolerance) << what;
-        EXPECT_NEAR(e.uvMin.y, c.uvMin.y, kTolerance) << what;
-        EXPECT_NEAR(e.uvMax.x, c.uvMax.x, kTolerance) << what;
-        EXPECT_NEAR(e.uvMax.y, c.uvMax.y, kTolerance) << what;
+        EXPECT_NEAR(e.min.x, c.min.x, kMeshTolerance) << what;
+        EXPECT_NEAR(e.min.y, c.min.y, kMeshTolerance) << what;
+        EXPECT_NEAR(e.max.x, c.max.x, kMeshTolerance) << what;
+        EXPECT_NEAR(e.max.y, c.max.y, kMeshTolerance) << what;
+        EXPECT_NEAR(e.uvMin.x, c.uvMin.x, kMeshTolerance) << what;
+        EXPECT_NEAR(e.uvMin.y, c.uvMin.y, kMeshTolerance) << what;
+        EXPECT_NEAR(e.uvMax.x, c.uvMax.x, kMeshTolerance) << what;
+        EXPECT_NEAR(e.uvMax.y, c.uvMax.y, kMeshTolerance) << what;
     }
     image->fillAmount = 0.f;
     image->PopulateMesh(mesh);
@@ -90,18 +90,18 @@ TEST_F(ImageTest, RadialFillSweepsFromItsOrigin) {
     const std::vector<Vector2> expected{{0, 0}, {0, -50}, {-100, -50}, {-100, 0}};
     ASSERT_EQ(mesh.vertices.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(mesh.vertices[i].position.x, expected[i].x, kTolerance) << i;
-        EXPECT_NEAR(mesh.vertices[i].position.y, expected[i].y, kTolerance) << i;
+        EXPECT_NEAR(mesh.vertices[i].position.x, expected[i].x, kMeshTolerance) << i;
+        EXPECT_NEAR(mesh.vertices[i].position.y, expected[i].y, kMeshTolerance) << i;
     }
-    EXPECT_NEAR(mesh.vertices[2].uv.x, 0, kTolerance);
-    EXPECT_NEAR(mesh.vertices[2].uv.y, 0, kTolerance);
+    EXPECT_NEAR(mesh.vertices[2].uv.x, 0, kMeshTolerance);
+    EXPECT_NEAR(mesh.vertices[2].uv.y, 0, kMeshTolerance);
 
     image->fillOrigin = 2;  // top, counter-clockwise: the upper-left quarter
     image->fillClockwise = false;
     image->PopulateMesh(mesh);
     ASSERT_EQ(mesh.vertices.size(), 4u);
-    EXPECT_NEAR(mesh.vertices[3].position.x, -100, kTolerance);
-    EXPECT_NEAR(mesh.vertices[3].position.y, 0, kTolerance);
+    EXPECT_NEAR(mesh.vertices[3].position.x, -100, kMeshTolerance);
+    EXPECT_NEAR(mesh.vertices[3].position.y, 0, kMeshTolerance);
 
     // Eighths of a turn cover eighths of the rectangle, whatever the origin.
     for (int origin = 0; origin < 4; ++origin) {

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTolerance = 1e-4f;
+constexpr float kStickTolerance = 1e-4f;
 
 class JoystickTest : public UiTestWorld {
   protected:
@@ -93,10 +93,10 @@ TEST_F(JoystickTest, DragReadsTheInputVector) {
         engine.Tick();  // starts (sets up) the joystick
         events.PointerDown(1, center);
         events.PointerMove(1, center + c.drag);
-        EXPECT_NEAR(stick->Direction().x, c.direction.x, kTolerance) << c.name;
-        EXPECT_NEAR(stick->Direction().y, c.direction.y, kTolerance) << c.name;
-        EXPECT_NEAR(stick->handle->AnchoredPosition().x, c.handle.x, kTolerance) << c.name;
-        EXPECT_NEAR(stick->handle->AnchoredPosition().y, c.handle.y, kTolerance) << c.name;
+        EXPECT_NEAR(stick->Direction().x, c.direction.x, kStickTolerance) << c.name;
+        EXPECT_NEAR(stick->Direction().y, c.direction.y, kStickTolerance) << c.name;
+        EXPECT_NEAR(stick->handle->AnchoredPosition().x, c.handle.x, kStickTolerance) << c.name;
+        EXPECT_NEAR(stick->handle->AnchoredPosition().y, c.handle.y, kStickTolerance) << c.name;
         events.PointerUp(1, center + c.drag);
         EXPECT_EQ(stick->input, Vector2(0, 0)) << c.name;
         EXPECT_EQ(stick->handle->AnchoredPosition(), Vector2(0, 0)) << c.name;
@@ -121,8 +121,8 @@ TEST_F(JoystickTest, DynamicJoystickAppearsUnderTheThumbAndFollowsIt) {
     for (const Step step : {Step{-100, 0}, Step{-100, 0.5f}, Step{-100, 1}, Step{-50, 1}, Step{0, 1}}) {
         engine.Tick();
         EXPECT_TRUE(back.ActiveSelf());
-        EXPECT_NEAR(stick->background->AnchoredPosition().x, step.backgroundX, kTolerance);
-        EXPECT_NEAR(stick->Horizontal(), step.inputX, kTolerance);
+        EXPECT_NEAR(stick->background->AnchoredPosition().x, step.backgroundX, kStickTolerance);
+        EXPECT_NEAR(stick->Horizontal(), step.inputX, kStickTolerance);
     }
     engine.Tick();
     EXPECT_FALSE(back.ActiveSelf()) << "hidden again on release";

@@ -13,13 +13,13 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTolerance = 1e-3f;
+constexpr float kRectTolerance = 1e-3f;
 
 void ExpectRect(const ScreenRect& actual, const ScreenRect& expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, kTolerance) << what;
-    EXPECT_NEAR(actual.width, expected.width, kTolerance) << what;
-    EXPECT_NEAR(actual.height, expected.height, kTolerance) << what;
+    EXPECT_NEAR(actual.x, expected.x, kRectTolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, kRectTolerance) << what;
+    EXPECT_NEAR(actual.width, expected.width, kRectTolerance) << what;
+    EXPECT_NEAR(actual.height, expected.height, kRectTolerance) << what;
 }
 
 class RectTransformTest : public UiTestWorld {};
@@ -140,15 +140,15 @@ TEST_F(RectTransformTest, TransformAndAnchoredPositionStayInStep) {
     RectTransform* badge = MakeRect("Badge", *panel, {-10, -10}, {20, 20});
     badge->SetAnchors({1, 1}, {1, 1});
     badge->SetAnchoredPosition({-10, -10});
-    EXPECT_NEAR(badge->transform().Position().x, 640 + 200 - 10, kTolerance);
+    EXPECT_NEAR(badge->transform().Position().x, 640 + 200 - 10, kRectTolerance);
 
     panel->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 600);
     EXPECT_EQ(badge->AnchoredPosition(), Vector2(-10, -10));
-    EXPECT_NEAR(badge->GetScreenRect().x, 640 + 300 - 10 - 10, kTolerance);
+    EXPECT_NEAR(badge->GetScreenRect().x, 640 + 300 - 10 - 10, kRectTolerance);
 
     badge->transform().SetPosition({100, 100, 0});
-    EXPECT_NEAR(badge->AnchoredPosition().x, 100 - (640 + 300), kTolerance);
-    EXPECT_NEAR(badge->AnchoredPosition().y, 100 - (360 + 100), kTolerance);
+    EXPECT_NEAR(badge->AnchoredPosition().x, 100 - (640 + 300), kRectTolerance);
+    EXPECT_NEAR(badge->AnchoredPosition().y, 100 - (360 + 100), kRectTolerance);
 
     // A stretched child keeps its margins through offsets.
     RectTransform* fill = MakeRect("Fill", *panel, {0, 0}, {0, 0});
@@ -164,7 +164,7 @@ TEST_F(RectTransformTest, TweenOfTheTransformMovesTheRectangle) {
     Tweens::Move(icon->transform(), {100, 200, 0}, 0.1f).SetEase(Ease::Linear).SetUpdate(true);
     engine.RunFrames(10);
     ExpectRect(icon->GetScreenRect(), {95, 195, 10, 10}, "after the tween");
-    EXPECT_NEAR(icon->AnchoredPosition().x, 100 - 640, kTolerance);
+    EXPECT_NEAR(icon->AnchoredPosition().x, 100 - 640, kRectTolerance);
 }
 
 }  // namespace
