@@ -19,9 +19,6 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-// One game frame, the tolerance of a wait in game time.
-constexpr float Frame = 1.5f / 60.f;
-
 class BoosterManagerTest : public BoosterWorld {
   protected:
     // Runs until `done` and returns the game seconds it took.
@@ -59,7 +56,7 @@ TEST_P(BoosterKindTest, EachBoosterHoldsItsEffectForItsTimeOfGameTime) {
     EXPECT_EQ(boosterStates, Strings{booster->ID + " on"});
     EXPECT_FALSE(player->IsSpeedUp) << "no booster switches the speed-up";
 
-    EXPECT_NEAR(GameSecondsUntil([&] { return !c.effect(*player); }), booster->TimeUse, Frame);
+    EXPECT_NEAR(GameSecondsUntil([&] { return !c.effect(*player); }), booster->TimeUse, FrameTolerance);
     EXPECT_EQ(boosterStates, (Strings{booster->ID + " on", booster->ID + " off"}));
     EXPECT_TRUE(boosters->usingBoosterIDs.empty());
 }
@@ -90,7 +87,8 @@ TEST_F(BoosterManagerTest, TheShieldKeepsThePlayerAliveAndItsCountdownStandsWhil
     EXPECT_TRUE(player->IsInvincible()) << "a pause screen holds the countdown";
     engine::Time::SetTimeScale(1.f);
 
-    EXPECT_NEAR(GameSecondsUntil([&] { return !player->IsInvincible(); }), shield->TimeUse - 1.f, Frame);
+    EXPECT_NEAR(GameSecondsUntil([&] { return !player->IsInvincible(); }), shield->TimeUse - 1.f,
+                FrameTolerance);
 }
 
 TEST_F(BoosterManagerTest, TheSameBoosterTwiceEndsWhenTheFirstEnds) {
@@ -101,7 +99,7 @@ TEST_F(BoosterManagerTest, TheSameBoosterTwiceEndsWhenTheFirstEnds) {
     boosters->UseBooster(doubleJump);
 
     ASSERT_TRUE(RunUntil([&] { return !player->DoubleJumpOn; }, 60 * 60));
-    EXPECT_NEAR(engine::Time::GameTime() - first, doubleJump->TimeUse, Frame);
+    EXPECT_NEAR(engine::Time::GameTime() - first, doubleJump->TimeUse, FrameTolerance);
     EXPECT_TRUE(boosters->usingBoosterIDs.empty());
     const std::string id = doubleJump->ID;
     EXPECT_EQ(boosterStates, (Strings{id + " on", id + " on", id + " off"}));

@@ -20,6 +20,9 @@
 // service seam is recorded.
 class BoosterWorld : public ::testing::Test, public PlayerWorld {
   protected:
+    // Game seconds: a wait ends in the first frame past its end, so within one frame (and a half, for
+    // rounding).
+    static constexpr float FrameTolerance = 1.5f / 60.f;
     // Metres per second: the fall-help speed of the fixture.
     static constexpr float FallVelocityHelp = -20.f;
 

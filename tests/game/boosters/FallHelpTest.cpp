@@ -18,9 +18,6 @@
 
 namespace {
 
-// One game frame, the tolerance of a wait in game time.
-constexpr float Frame = 1.5f / 60.f;
-
 // The player drops through the void for as long as a test runs, so every frame past the first second is
 // a fast fall. The offers pick from a vehicle that does not fly, so a taken offer does not end the fall.
 class FallHelpTest : public BoosterWorld {
@@ -106,14 +103,15 @@ TEST_P(FallHelpDelaysTest, DeclinedOffersWaitLongerAndATakenOneResetsTheWait) {
     float offered = engine::Time::GameTime();
     for (int shown = 1; shown <= 3; ++shown) {
         if (shown == 3) services.TakeGifts(true);
-        EXPECT_NEAR(WaitForOffer(offered), waitAfter(shown), Frame) << "after " << shown << " offers";
+        EXPECT_NEAR(WaitForOffer(offered), waitAfter(shown), FrameTolerance)
+            << "after " << shown << " offers";
         offered = engine::Time::GameTime();
     }
     EXPECT_EQ(graphic->CurrentVehicle(), hoverBike.get()) << "the taken offer equipped the vehicle";
     EXPECT_EQ(boosters->timeShowFly, 0);
 
     services.TakeGifts(false);
-    EXPECT_NEAR(WaitForOffer(offered), waitAfter(0), Frame) << "after the taken offer";
+    EXPECT_NEAR(WaitForOffer(offered), waitAfter(0), FrameTolerance) << "after the taken offer";
     EXPECT_EQ(services.Gifts().size(), 5u);
 }
 
