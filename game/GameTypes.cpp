@@ -1,6 +1,15 @@
 #include "game/GameTypes.h"
 
 #include "extension/ExtensionTypes.h"
+#include "game/boosters/BoosterManagerP.h"
+#include "game/boosters/BoosterP.h"
+#include "game/boosters/DoubleJumpBoosterP.h"
+#include "game/boosters/FloatBooster.h"
+#include "game/boosters/HighJumpBoosterP.h"
+#include "game/boosters/IntBooster.h"
+#include "game/boosters/ListBoosterP.h"
+#include "game/boosters/ShieldBoosterP.h"
+#include "game/boosters/SpeedBooster.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -41,6 +50,12 @@
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
+#include "game/level/pickups/CoinP.h"
+#include "game/level/pickups/GetBoosterPointP.h"
+#include "game/level/pickups/GetPointP.h"
+#include "game/level/pickups/GetSkinPointP.h"
+#include "game/level/pickups/GetVehiclePointP.h"
+#include "game/level/pickups/PlayerEnterTracking.h"
 #include "game/player/CharacterGraphicP.h"
 #include "game/player/PlayerP.h"
 #include "game/player/camera/FollowCameraObjectP.h"
@@ -96,6 +111,17 @@ void RegisterGameList() {
     TemporaryInventory::RegisterType();
     ListTemporaryInventory::RegisterType();
 
+    // Boosters and their manager.
+    FloatBooster::RegisterType();
+    IntBooster::RegisterType();
+    BoosterP::RegisterType();
+    DoubleJumpBoosterP::RegisterType();
+    HighJumpBoosterP::RegisterType();
+    ShieldBoosterP::RegisterType();
+    SpeedBooster::RegisterType();
+    ListBoosterP::RegisterType();
+    BoosterManagerP::RegisterType();
+
     // The game flow: configs, managers, checkpoints and gates.
     ViewConfigs::RegisterType();
     GameAudioConfigP::RegisterType();
@@ -127,6 +153,14 @@ void RegisterGameList() {
     TransformConfigs::RegisterType();
     Item::RegisterType();
     InteractableObject::RegisterType();
+
+    // Pickups: gift points, coins and tracking volumes.
+    GetPointP::RegisterType();
+    GetBoosterPointP::RegisterType();
+    GetSkinPointP::RegisterType();
+    GetVehiclePointP::RegisterType();
+    CoinP::RegisterType();
+    PlayerEnterTracking::RegisterType();
 
     // The player's casts and triggers.
     CastConfig::RegisterType();
