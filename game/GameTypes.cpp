@@ -41,6 +41,7 @@
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
+#include "game/level/platforms/MovingCTransform.h"
 #include "game/player/CharacterGraphicP.h"
 #include "game/player/PlayerP.h"
 #include "game/player/camera/FollowCameraObjectP.h"
@@ -127,6 +128,9 @@ void RegisterGameList() {
     TransformConfigs::RegisterType();
     Item::RegisterType();
     InteractableObject::RegisterType();
+
+    // Moving platforms, transport and the tween mover.
+    MovingCTransform::RegisterType();
 
     // The player's casts and triggers.
     CastConfig::RegisterType();
