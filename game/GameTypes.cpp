@@ -41,7 +41,18 @@
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
+#include "game/level/platforms/BasePointCreator.h"
+#include "game/level/platforms/BizierPointCreator.h"
+#include "game/level/platforms/EnvironmentForceP.h"
+#include "game/level/platforms/LiftP.h"
+#include "game/level/platforms/MoveObjectP.h"
 #include "game/level/platforms/MovingCTransform.h"
+#include "game/level/platforms/MovingZoneP.h"
+#include "game/level/platforms/ShipP.h"
+#include "game/level/platforms/SimplePointCreator.h"
+#include "game/level/platforms/SpiralSortP.h"
+#include "game/level/platforms/TransportReseterP.h"
+#include "game/level/platforms/TransporterP.h"
 #include "game/player/CharacterGraphicP.h"
 #include "game/player/PlayerP.h"
 #include "game/player/camera/FollowCameraObjectP.h"
@@ -131,6 +142,17 @@ void RegisterGameList() {
 
     // Moving platforms, transport and the tween mover.
     MovingCTransform::RegisterType();
+    MovingZoneP::RegisterType();
+    MoveObjectP::RegisterType();
+    TransporterP::RegisterType();
+    LiftP::RegisterType();
+    ShipP::RegisterType();
+    TransportReseterP::RegisterType();
+    EnvironmentForceP::RegisterType();
+    SpiralSortP::RegisterType();
+    BasePointCreator::RegisterType();
+    BizierPointCreator::RegisterType();
+    SimplePointCreator::RegisterType();
 
     // The player's casts and triggers.
     CastConfig::RegisterType();
