@@ -41,6 +41,10 @@
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
+#include "game/level/switches/ActiveToggler.h"
+#include "game/level/switches/GroupToggler.h"
+#include "game/level/switches/Toggler.h"
+#include "game/level/switches/TransformToggler.h"
 #include "game/player/CharacterGraphicP.h"
 #include "game/player/PlayerP.h"
 #include "game/player/camera/FollowCameraObjectP.h"
@@ -127,6 +131,12 @@ void RegisterGameList() {
     TransformConfigs::RegisterType();
     Item::RegisterType();
     InteractableObject::RegisterType();
+
+    // Switches and the level parts they open and close.
+    Toggler::RegisterType();
+    ActiveToggler::RegisterType();
+    GroupToggler::RegisterType();
+    TransformToggler::RegisterType();
 
     // The player's casts and triggers.
     CastConfig::RegisterType();
