@@ -53,6 +53,10 @@
 #include "game/level/platforms/SpiralSortP.h"
 #include "game/level/platforms/TransportReseterP.h"
 #include "game/level/platforms/TransporterP.h"
+#include "game/level/switches/ActiveToggler.h"
+#include "game/level/switches/GroupToggler.h"
+#include "game/level/switches/Toggler.h"
+#include "game/level/switches/TransformToggler.h"
 #include "game/player/CharacterGraphicP.h"
 #include "game/player/PlayerP.h"
 #include "game/player/camera/FollowCameraObjectP.h"
@@ -153,6 +157,12 @@ void RegisterGameList() {
     BasePointCreator::RegisterType();
     BizierPointCreator::RegisterType();
     SimplePointCreator::RegisterType();
+
+    // Switches and the level parts they open and close.
+    Toggler::RegisterType();
+    ActiveToggler::RegisterType();
+    GroupToggler::RegisterType();
+    TransformToggler::RegisterType();
 
     // The player's casts and triggers.
     CastConfig::RegisterType();
