@@ -51,6 +51,8 @@
 #include "game/level/platforms/ShipP.h"
 #include "game/level/platforms/SimplePointCreator.h"
 #include "game/level/platforms/SpiralSortP.h"
+#include "game/level/platforms/SpringBombP.h"
+#include "game/level/platforms/SpringP.h"
 #include "game/level/platforms/TransportReseterP.h"
 #include "game/level/platforms/TransporterP.h"
 #include "game/level/switches/ActiveToggler.h"
@@ -153,6 +155,8 @@ void RegisterGameList() {
     ShipP::RegisterType();
     TransportReseterP::RegisterType();
     EnvironmentForceP::RegisterType();
+    SpringP::RegisterType();
+    SpringBombP::RegisterType();
     SpiralSortP::RegisterType();
     BasePointCreator::RegisterType();
     BizierPointCreator::RegisterType();
