@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/Resources.h"
 #include "game/level/platforms/EnvironmentForceP.h"
 #include "tests/game/level/platforms/PlatformWorld.h"
 
@@ -56,5 +58,25 @@ INSTANTIATE_TEST_SUITE_P(Zones, EnvironmentForceTest,
                              // Facing up and holding the fall: the player floats upward.
                              ZoneCase{"Float", {-90.f, 0.f, 0.f}, 20.f, true, {0.f, 1.f, 0.f}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The game's zones as authored: the wind carries a player who stands still through its length, and the
+// float column lifts one to its top (6 m) and holds it about there.
+TEST_F(PlatformWorld, TheAuthoredZonesCarryAndLift) {
+    UseGameContent();
+    engine::GameObject* wind = engine::Instantiate(*engine::Resources::LoadPrefab("Prefabs/Level/WindZone"));
+    wind->transform().SetPosition({0.f, 0.f, 0.f});
+    engine::GameObject* lift = engine::Instantiate(*engine::Resources::LoadPrefab("Prefabs/Level/FloatZone"));
+    lift->transform().SetPosition({20.f, 0.f, 0.f});
+
+    Teleport({0.f, 0.f, -3.5f});
+    RunSeconds(3.0);
+    EXPECT_GT(Position().z, 4.f) << "blown out of the far end";
+
+    Teleport({20.f, 0.f, 0.f});
+    RunSeconds(4.0);
+    EXPECT_GT(Position().y, 5.f) << "lifted to the top";
+    EXPECT_LT(Position().y, 7.5f) << "and held about there";
+    EXPECT_EQ(log.Errors().size(), 0u);
+}
 
 }  // namespace
