@@ -19,7 +19,7 @@ const Vector3 A{0.f, 0.f, 0.f};
 const Vector3 B{0.f, 0.f, 10.f};
 const Vector3 C{10.f, 0.f, 10.f};
 
-struct MoverWorld : TestWorld {
+struct PathPlatformWorld : TestWorld {
     MoveObjectP& Platform() {
         auto* platform = Object("Platform", {-5.f, 0.f, -5.f})->AddComponent<MoveObjectP>();
         for (const Vector3& position : {A, B, C})
@@ -44,7 +44,7 @@ class PathOrderTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(PathOrderTest, TheMarkersAreClosedThenReversed) {
     const PathCase& c = GetParam();
-    MoverWorld world;
+    PathPlatformWorld world;
     MoveObjectP& platform = world.Platform();
     platform.closedPath = c.closedPath;
     platform.reversePath = c.reversePath;
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, PathOrderTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MoveObjectP, WaitsItsDelayThenRunsFromTheFirstPointAtItsSpeed) {
-    MoverWorld world;
+    PathPlatformWorld world;
     MoveObjectP& platform = world.Platform();
     platform.timeDelay = 0.5f;
     platform.baseSpeed = true;
@@ -81,31 +81,31 @@ TEST(MoveObjectP, WaitsItsDelayThenRunsFromTheFirstPointAtItsSpeed) {
 // On the way out the platform faces the next point; on reaching the last one it turns, over several
 // frames, to face the point before it, and on reaching the first again it faces the second.
 TEST(MoveObjectP, LookAtTargetTurnsGraduallyTowardWhereItHeads) {
-    MoverWorld world;
+    PathPlatformWorld world;
     MoveObjectP& platform = world.Platform();
     platform.timeMove = 4.f;  // 2 s a leg
     platform.lookAtTarget = true;
     platform.rotationSpeed = 3.f;
     world.engine.RunFrames(2);
-    EXPECT_NEAR(MoverWorld::Yaw(platform.targetQ), 0.f, 0.01f) << "A faces B: +z";
+    EXPECT_NEAR(PathPlatformWorld::Yaw(platform.targetQ), 0.f, 0.01f) << "A faces B: +z";
     world.RunSeconds(2.0);
-    EXPECT_NEAR(MoverWorld::Yaw(platform.targetQ), 90.f, 0.01f) << "B faces C: +x";
+    EXPECT_NEAR(PathPlatformWorld::Yaw(platform.targetQ), 90.f, 0.01f) << "B faces C: +x";
     world.RunSeconds(2.0);
     ASSERT_TRUE(platform.tempDir);
-    EXPECT_NEAR(MoverWorld::Yaw(platform.targetQ), 270.f, 0.01f) << "C faces B: -x";
+    EXPECT_NEAR(PathPlatformWorld::Yaw(platform.targetQ), 270.f, 0.01f) << "C faces B: -x";
     const float turn = engine::AngleBetween(platform.transform().Forward(), {-1.f, 0.f, 0.f});
     EXPECT_GT(turn, 30.f) << "the turn has only begun";
     world.RunSeconds(0.2);
     EXPECT_LT(engine::AngleBetween(platform.transform().Forward(), {-1.f, 0.f, 0.f}), turn) << "and goes on";
     world.RunSeconds(1.8);
-    EXPECT_NEAR(MoverWorld::Yaw(platform.targetQ), 180.f, 0.01f) << "B on the way back faces A: -z";
+    EXPECT_NEAR(PathPlatformWorld::Yaw(platform.targetQ), 180.f, 0.01f) << "B on the way back faces A: -z";
     world.RunSeconds(2.0);
     EXPECT_FALSE(platform.tempDir);
-    EXPECT_NEAR(MoverWorld::Yaw(platform.targetQ), 0.f, 0.01f) << "A again faces B";
+    EXPECT_NEAR(PathPlatformWorld::Yaw(platform.targetQ), 0.f, 0.01f) << "A again faces B";
 }
 
 TEST(MoveObjectP, DestroyingItStopsThePath) {
-    MoverWorld world;
+    PathPlatformWorld world;
     MoveObjectP& platform = world.Platform();
     world.RunSeconds(0.2);
     ASSERT_TRUE(platform.tween.IsPlaying());

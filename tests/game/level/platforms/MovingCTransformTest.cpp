@@ -12,8 +12,8 @@
 namespace {
 
 // A mover with its visual child, at the origin.
-struct MoverWorld : TestWorld {
-    MoverWorld() {
+struct GraphicMoverWorld : TestWorld {
+    GraphicMoverWorld() {
         engine::GameObject* body = Object("Mover");
         graphic = &Child(*body, "Graphic")->transform();
         mover = body->AddComponent<MovingCTransform>();
@@ -38,7 +38,7 @@ struct MoverWorld : TestWorld {
 constexpr float scaleTolerance = 0.02f;
 
 TEST(MovingCTransform, MoveArrivesThenFinishesAndPops) {
-    MoverWorld world;
+    GraphicMoverWorld world;
     int finished = 0;
     const engine::Vector3 target{4.f, 0.f, 2.f};
     world.mover->WorldMove(target, 0.5f, [&] {
@@ -57,7 +57,7 @@ TEST(MovingCTransform, MoveArrivesThenFinishesAndPops) {
 }
 
 TEST(MovingCTransform, JumpArcsAndStretchesTheGraphic) {
-    MoverWorld world;
+    GraphicMoverWorld world;
     int finished = 0;
     const engine::Vector3 target{3.f, 0.f, 0.f};
     const float force = 2.f;
@@ -71,7 +71,7 @@ TEST(MovingCTransform, JumpArcsAndStretchesTheGraphic) {
 }
 
 TEST(MovingCTransform, LocalJumpLandsInParentSpace) {
-    MoverWorld world;
+    GraphicMoverWorld world;
     engine::GameObject* parent = TestWorld::Object("Parent", {10.f, 0.f, 0.f});
     world.mover->transform().SetParent(&parent->transform(), false);
     world.mover->LocalJump({1.f, 0.f, 0.f}, 0.2f, 1.f);
@@ -80,7 +80,7 @@ TEST(MovingCTransform, LocalJumpLandsInParentSpace) {
 }
 
 TEST(MovingCTransform, NewMoveReplacesTheRunningOne) {
-    MoverWorld world;
+    GraphicMoverWorld world;
     int firstFinished = 0;
     world.mover->WorldMove({5.f, 0.f, 0.f}, 1.f, [&] { ++firstFinished; });
     world.RunSeconds(0.2);
@@ -98,7 +98,7 @@ TEST(MovingCTransform, NewMoveReplacesTheRunningOne) {
 }
 
 TEST(MovingCTransform, ScalesAndTurns) {
-    MoverWorld world;
+    GraphicMoverWorld world;
     world.mover->ScaleUp();
     EXPECT_FLOAT_EQ(world.graphic->LocalScale().x, 0.f);
     world.RunSeconds(MovingCTransform::timeScaleUp + 0.05);
@@ -118,7 +118,7 @@ TEST(MovingCTransform, ScalesAndTurns) {
 }
 
 TEST(MovingCTransform, DestroyKillsItsTweens) {
-    MoverWorld world;
+    GraphicMoverWorld world;
     world.mover->WorldMove({5.f, 0.f, 0.f}, 1.f);
     world.mover->WorldRotate({0.f, 90.f, 0.f}, 1.f);
     world.mover->ImpressScale();
