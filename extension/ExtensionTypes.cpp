@@ -12,6 +12,8 @@
 #include "extension/RecylableObject.h"
 #include "extension/SortExtension.h"
 #include "extension/TakeScreenShot.h"
+#include "extension/animation/SingleAnimation.h"
+#include "extension/animation/SpringAnimation.h"
 #include "extension/audio/AudioItem.h"
 #include "extension/audio/AudioManager.h"
 #include "extension/audio/AudioMixerGroupType.h"
@@ -34,6 +36,8 @@ void RegisterExtensionTypes() {
     Audio::RegisterAudioMixerGroupType();
     Audio::AudioItem::RegisterType();
     Audio::AudioManager::RegisterType();
+    Animation::SingleAnimation::RegisterType();
+    Animation::SpringAnimation::RegisterType();
 }
 
 }  // namespace VornExtension

@@ -56,6 +56,24 @@
 #include "game/level/pickups/GetSkinPointP.h"
 #include "game/level/pickups/GetVehiclePointP.h"
 #include "game/level/pickups/PlayerEnterTracking.h"
+#include "game/level/platforms/BasePointCreator.h"
+#include "game/level/platforms/BizierPointCreator.h"
+#include "game/level/platforms/EnvironmentForceP.h"
+#include "game/level/platforms/LiftP.h"
+#include "game/level/platforms/MoveObjectP.h"
+#include "game/level/platforms/MovingCTransform.h"
+#include "game/level/platforms/MovingZoneP.h"
+#include "game/level/platforms/ShipP.h"
+#include "game/level/platforms/SimplePointCreator.h"
+#include "game/level/platforms/SpiralSortP.h"
+#include "game/level/platforms/SpringBombP.h"
+#include "game/level/platforms/SpringP.h"
+#include "game/level/platforms/TransportReseterP.h"
+#include "game/level/platforms/TransporterP.h"
+#include "game/level/switches/ActiveToggler.h"
+#include "game/level/switches/GroupToggler.h"
+#include "game/level/switches/Toggler.h"
+#include "game/level/switches/TransformToggler.h"
 #include "game/player/CharacterGraphicP.h"
 #include "game/player/PlayerP.h"
 #include "game/player/camera/FollowCameraObjectP.h"
@@ -161,6 +179,28 @@ void RegisterGameList() {
     GetVehiclePointP::RegisterType();
     CoinP::RegisterType();
     PlayerEnterTracking::RegisterType();
+
+    // Moving platforms, transport and the tween mover.
+    MovingCTransform::RegisterType();
+    MovingZoneP::RegisterType();
+    MoveObjectP::RegisterType();
+    TransporterP::RegisterType();
+    LiftP::RegisterType();
+    ShipP::RegisterType();
+    TransportReseterP::RegisterType();
+    EnvironmentForceP::RegisterType();
+    SpringP::RegisterType();
+    SpringBombP::RegisterType();
+    SpiralSortP::RegisterType();
+    BasePointCreator::RegisterType();
+    BizierPointCreator::RegisterType();
+    SimplePointCreator::RegisterType();
+
+    // Switches and the level parts they open and close.
+    Toggler::RegisterType();
+    ActiveToggler::RegisterType();
+    GroupToggler::RegisterType();
+    TransformToggler::RegisterType();
 
     // The player's casts and triggers.
     CastConfig::RegisterType();

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "engine/core/FieldProblem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -54,6 +56,11 @@ class Component : public Object {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+
+    // Authored values it cannot play with, asked by the content loader once every field and override of
+    // the file is filled; each is reported with the file and the field, by the game and the content
+    // validator alike. Empty when the content is sound.
+    virtual std::vector<FieldProblem> ContentProblems() const { return {}; }
 
   private:
     friend class GameObject;

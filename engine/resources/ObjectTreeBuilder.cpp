@@ -245,6 +245,16 @@ void ObjectTreeBuilder::FillAll() {
         ReadComponent(*pending.type, *pending.component, *pending.node, pending.jsonPath);
     for (const PendingOverrides& pending : overrides_)
         ApplyOverrides(pending);
+    // Checked once everything is filled: an override may mend what its prefab left unplayable.
+    for (const PendingComponent& pending : components_)
+        ReportContentProblems(*pending.component, pending.jsonPath);
+    for (const auto& [component, jsonPath] : overridden_)
+        ReportContentProblems(*component, jsonPath);
+}
+
+void ObjectTreeBuilder::ReportContentProblems(const Component& component, const std::string& jsonPath) {
+    for (const FieldProblem& problem : component.ContentProblems())
+        report_.Error(problem.field.empty() ? jsonPath : ChildPath(jsonPath, problem.field), problem.message);
 }
 
 void ObjectTreeBuilder::ReadComponent(const TypeInfo& type, Component& component, const ContentJson& node,
@@ -295,6 +305,7 @@ void ObjectTreeBuilder::ApplyOverrides(const PendingOverrides& pending) {
             continue;
         }
         ReadComponent(*type, *component, member.value(), path);
+        overridden_.emplace_back(component, path);
     }
 }
 

@@ -29,7 +29,7 @@ class ObjectTreeBuilder final : public InFileObjects {
     // soon as the root and its components exist, before its children are made.
     GameObject* CreateRoot(const ContentJson& node, const std::string& jsonPath,
                            const std::function<void(GameObject&)>& onCreated = {});
-    // Pass two: fields and overrides.
+    // Pass two: fields and overrides, then the authored values the filled components cannot play with.
     void FillAll();
     // Gives each root its authored active state (runs Awake and OnEnable of the active ones).
     void ActivateRoots();
@@ -68,6 +68,7 @@ class ObjectTreeBuilder final : public InFileObjects {
     void ApplyOverrides(const PendingOverrides& pending);
     void ReadComponent(const TypeInfo& type, Component& component, const ContentJson& node,
                        const std::string& jsonPath);
+    void ReportContentProblems(const Component& component, const std::string& jsonPath);
 
     ContentReport& report_;
     FieldReader reader_;
@@ -75,6 +76,8 @@ class ObjectTreeBuilder final : public InFileObjects {
     bool deferActivation_;
     std::vector<PendingComponent> components_;
     std::vector<PendingOverrides> overrides_;
+    // The components of prefab instances that overrides of this file changed, where they were changed.
+    std::vector<std::pair<Component*, std::string>> overridden_;
     std::vector<RootState> roots_;
     std::unordered_map<std::string, std::vector<GameObject*>> objects_;
 };

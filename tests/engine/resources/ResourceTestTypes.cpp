@@ -6,6 +6,11 @@ namespace resources_test {
 
 EventRecorder* Recorder::log = nullptr;
 
+std::vector<engine::FieldProblem> Spinner::ContentProblems() const {
+    if (speed >= 0.f) return {};
+    return {{"speed", "a spinner turns at 0 or more degrees per second"}};
+}
+
 void RegisterTestTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Enum<TestSlot>("TestSlot", {{"Hat", TestSlot::Hat}, {"Glass", TestSlot::Glass}});

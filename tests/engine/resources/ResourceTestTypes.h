@@ -39,6 +39,9 @@ class Spinner : public engine::Component {
     engine::Ref<Spinner> partner;
     engine::Ref<engine::GameObject> pointer;
     std::vector<engine::Ref<Spinner>> chain;
+
+    // A spinner cannot turn backwards.
+    std::vector<engine::FieldProblem> ContentProblems() const override;
 };
 
 class TestSkin : public TestShopData {
