@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/Assert.h"
@@ -245,6 +246,18 @@ void ObjectTreeBuilder::FillAll() {
         ReadComponent(*pending.type, *pending.component, *pending.node, pending.jsonPath);
     for (const PendingOverrides& pending : overrides_)
         ApplyOverrides(pending);
+    // Checked last: a value may refer to an object made later in the file, or be set by an override.
+    for (const PendingComponent& pending : components_)
+        CheckComponent(*pending.component, pending.jsonPath);
+    for (const auto& [component, jsonPath] : overridden_)
+        CheckComponent(*component, jsonPath);
+}
+
+void ObjectTreeBuilder::CheckComponent(Component& component, const std::string& jsonPath) {
+    const TypeInfo* type = TypeRegistry::Of(component);
+    if (!type) return;
+    for (const std::string& problem : type->Problems(type->Cast(component)))
+        report_.Error(jsonPath, problem);
 }
 
 void ObjectTreeBuilder::ReadComponent(const TypeInfo& type, Component& component, const ContentJson& node,
@@ -295,6 +308,9 @@ void ObjectTreeBuilder::ApplyOverrides(const PendingOverrides& pending) {
             continue;
         }
         ReadComponent(*type, *component, member.value(), path);
+        const bool listed = std::any_of(overridden_.begin(), overridden_.end(),
+                                        [&](const auto& entry) { return entry.first == component; });
+        if (!listed) overridden_.emplace_back(component, path);
     }
 }
 

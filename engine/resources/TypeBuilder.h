@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/resources/FieldType.h"
 #include "engine/resources/TypeInfo.h"
@@ -34,6 +35,18 @@ class TypeBuilder {
         info_->AddField(FieldInfo{std::move(name), &FieldTraits<M>::Get(), [member](void* instance) -> void* {
                                       return &(static_cast<T*>(instance)->*member);
                                   }});
+        return *this;
+    }
+
+    // The authored values an instance cannot play with: `problems` lists each, naming the field and what to
+    // do. The content loader reports them with the file and the component's place once the file's fields,
+    // references and overrides are filled, in the game and in the content validator alike.
+    template <class C>
+    TypeBuilder& Check(std::vector<std::string> (C::*problems)() const) {
+        static_assert(std::is_base_of_v<C, T>,
+                      "the check must belong to the registered type or a base of it");
+        info_->SetCheck(
+            [problems](void* instance) { return (static_cast<const T*>(instance)->*problems)(); });
         return *this;
     }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Assert.h"
 #include "engine/resources/TypeRegistry.h"
@@ -64,6 +65,22 @@ void TypeInfo::SetBase(std::type_index base, void* (*toBase)(void*)) {
     baseType_ = base;
     toBase_ = toBase;
     base_ = nullptr;
+}
+
+std::vector<std::string> TypeInfo::Problems(void* instance) const {
+    std::vector<std::string> problems;
+    if (const TypeInfo* base = Base()) problems = base->Problems(toBase_(instance));
+    if (check_) {
+        std::vector<std::string> own = check_(instance);
+        problems.insert(problems.end(), std::make_move_iterator(own.begin()),
+                        std::make_move_iterator(own.end()));
+    }
+    return problems;
+}
+
+void TypeInfo::SetCheck(std::function<std::vector<std::string>(void*)> check) {
+    ENGINE_ASSERT(!check_, fmt::format("{} registers its check twice", name_));
+    check_ = std::move(check);
 }
 
 void TypeInfo::AddField(FieldInfo field) {

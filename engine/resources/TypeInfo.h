@@ -93,6 +93,10 @@ class TypeInfo {
     void* Cast(DataAsset& asset) const { return ops_.castAsset ? ops_.castAsset(&asset) : nullptr; }
     bool IsInstance(Component& component) const { return Cast(component) != nullptr; }
 
+    // What the authored values of `instance` (an instance pointer of this type) cannot play with, from the
+    // checks of its bases first, then its own (TypeBuilder::Check); empty when it can play.
+    std::vector<std::string> Problems(void* instance) const;
+
     std::unique_ptr<Component> CreateComponent() const;
     std::shared_ptr<DataAsset> CreateAsset() const;
 
@@ -103,6 +107,7 @@ class TypeInfo {
 
     void SetBase(std::type_index base, void* (*toBase)(void*));
     void AddField(FieldInfo field);
+    void SetCheck(std::function<std::vector<std::string>(void*)> check);
 
     std::string name_;
     TypeCategory category_;
@@ -112,6 +117,7 @@ class TypeInfo {
     void* (*toBase_)(void*) = nullptr;
     mutable const TypeInfo* base_ = nullptr;
     std::vector<FieldInfo> fields_;
+    std::function<std::vector<std::string>(void*)> check_;
 };
 
 }  // namespace engine

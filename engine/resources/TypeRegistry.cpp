@@ -111,6 +111,7 @@ TypeInfo& TypeRegistry::Add(std::string name, TypeCategory category, std::type_i
             fmt::format("type {} is registered again as '{}' or as another kind", info.name_, name));
         info.ops_ = ops;
         info.fields_.clear();
+        info.check_ = nullptr;
         info.SetBase(typeid(void), nullptr);
         return info;
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/resources/ContentReport.h"
@@ -68,6 +69,8 @@ class ObjectTreeBuilder final : public InFileObjects {
     void ApplyOverrides(const PendingOverrides& pending);
     void ReadComponent(const TypeInfo& type, Component& component, const ContentJson& node,
                        const std::string& jsonPath);
+    // Reports what the component's registered checks find, at `jsonPath`.
+    void CheckComponent(Component& component, const std::string& jsonPath);
 
     ContentReport& report_;
     FieldReader reader_;
@@ -75,6 +78,8 @@ class ObjectTreeBuilder final : public InFileObjects {
     bool deferActivation_;
     std::vector<PendingComponent> components_;
     std::vector<PendingOverrides> overrides_;
+    // Components of prefab instances that overrides changed, with the place of their first override.
+    std::vector<std::pair<Component*, std::string>> overridden_;
     std::vector<RootState> roots_;
     std::unordered_map<std::string, std::vector<GameObject*>> objects_;
 };

@@ -99,6 +99,10 @@ const BrokenCase kCases[] = {
     {"PrefabHoldingItself", Entry::Prefab,
      R"({"type": "Prefab", "root": {"name": "Kept", "components": [{"type": "Spinner", "speed": 9}], "children": [{"prefab": "Prefabs/X"}]}})",
      "Prefabs/X.json: /root/children/0/prefab: 'Prefabs/X' holds an instance of itself", true, 1},
+    {"ComponentCheck", Entry::Prefab,
+     R"({"type": "Prefab", "root": {"name": "Kept", "components": [{"type": "Spinner", "speed": 9, "chain": [{"object": "Kept/Later"}]}],
+         "children": [{"name": "Later", "components": [{"type": "Spinner", "speed": -1}]}]}})",
+     "Prefabs/X.json: /root/children/0/components/0: speed is below 0; give 0 or more", true, 1},
 
     {"MissingPrefab", Entry::Scene,
      R"({"type": "Scene", "objects": [{"name": "Kept", "components": [{"type": "Spinner", "speed": 9}]}, {"prefab": "Prefabs/Gone"}]})",
@@ -120,6 +124,10 @@ const BrokenCase kCases[] = {
      R"({"type": "Scene", "objects": [{"name": "Kept", "components": [
          {"type": "Spinner", "speed": 9, "partner": {"object": "Kept", "component": "Recorder"}}, {"type": "Recorder"}]}]})",
      R"(scenes/X.json: /objects/0/components/0/partner: the Recorder of "Kept" is not a Spinner)", true, 1},
+    {"ComponentCheckAfterAnOverride", Entry::Scene,
+     R"({"type": "Scene", "objects": [{"name": "Kept", "components": [{"type": "Spinner", "speed": 9}]},
+         {"prefab": "Prefabs/Plain", "overrides": {"Spinner": {"speed": -2}}}]})",
+     "scenes/X.json: /objects/1/overrides/Spinner: speed is below 0; give 0 or more", true, 1},
     {"ObjectWithoutAName", Entry::Scene,
      R"({"type": "Scene", "objects": [{"name": "Kept", "components": [{"type": "Spinner", "speed": 9}]}, {"layer": 2}]})",
      R"(scenes/X.json: /objects/1: the object has no "name")", true, 1},

@@ -6,6 +6,14 @@ namespace resources_test {
 
 EventRecorder* Recorder::log = nullptr;
 
+std::vector<std::string> Spinner::Problems() const {
+    std::vector<std::string> problems;
+    if (speed < 0.f) problems.push_back("speed is below 0; give 0 or more");
+    for (const engine::Ref<Spinner>& link : chain)
+        if (!link) problems.push_back("a link of chain is empty");
+    return problems;
+}
+
 void RegisterTestTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Enum<TestSlot>("TestSlot", {{"Hat", TestSlot::Hat}, {"Glass", TestSlot::Glass}});
@@ -34,7 +42,8 @@ void RegisterTestTypes() {
         .Field("target", &Spinner::target)
         .Field("partner", &Spinner::partner)
         .Field("pointer", &Spinner::pointer)
-        .Field("chain", &Spinner::chain);
+        .Field("chain", &Spinner::chain)
+        .Check(&Spinner::Problems);
     TypeRegistry::Component<Recorder>("Recorder")
         .Field("label", &Recorder::label)
         .Field("peer", &Recorder::peer)

@@ -39,6 +39,9 @@ class Spinner : public engine::Component {
     engine::Ref<Spinner> partner;
     engine::Ref<engine::GameObject> pointer;
     std::vector<engine::Ref<Spinner>> chain;
+
+    // A spinner cannot turn backwards, and every link of its chain must be there.
+    std::vector<std::string> Problems() const;
 };
 
 class TestSkin : public TestShopData {
