@@ -1,5 +1,7 @@
 #include "game/level/switches/TransformToggler.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Transform.h"
 #include "engine/resources/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
@@ -50,6 +52,18 @@ void TransformToggler::OnDestroy() {
     engine::Tweens::Kill(toggleID());
 }
 
+std::vector<std::string> TransformToggler::Problems() const {
+    std::vector<std::string> problems;
+    if (!main)
+        problems.push_back("main is empty: the toggler has nothing to move; point it at the moving part");
+    if (setSpeedBase && !(timeOpen > 0.f))
+        problems.push_back(fmt::format(
+            "timeOpen ({}) is a speed with setSpeedBase and must be above 0 (units per second)", timeOpen));
+    else if (timeOpen < 0.f)
+        problems.push_back(fmt::format("timeOpen ({}) is below 0; give the seconds of a transition", timeOpen));
+    return problems;
+}
+
 void TransformToggler::RegisterType() {
     engine::TypeRegistry::Component<TransformToggler>("TransformToggler")
         .Base<Toggler>()
@@ -58,5 +72,6 @@ void TransformToggler::RegisterType() {
         .Field("setSpeedBase", &TransformToggler::setSpeedBase)
         .Field("ease", &TransformToggler::ease)
         .Field("closeConfig", &TransformToggler::closeConfig)
-        .Field("openConfig", &TransformToggler::openConfig);
+        .Field("openConfig", &TransformToggler::openConfig)
+        .Check(&TransformToggler::Problems);
 }
