@@ -43,6 +43,7 @@
 #include "game/items/TransformConfigs.h"
 #include "game/level/switches/ActiveToggler.h"
 #include "game/level/switches/GroupToggler.h"
+#include "game/level/switches/MapButton.h"
 #include "game/level/switches/Toggler.h"
 #include "game/level/switches/TransformToggler.h"
 #include "game/player/CharacterGraphicP.h"
@@ -137,6 +138,7 @@ void RegisterGameList() {
     ActiveToggler::RegisterType();
     GroupToggler::RegisterType();
     TransformToggler::RegisterType();
+    MapButton::RegisterType();
 
     // The player's casts and triggers.
     CastConfig::RegisterType();

@@ -60,7 +60,8 @@ std::vector<std::string> TransformToggler::Problems() const {
         problems.push_back(fmt::format(
             "timeOpen ({}) is a speed with setSpeedBase and must be above 0 (units per second)", timeOpen));
     else if (timeOpen < 0.f)
-        problems.push_back(fmt::format("timeOpen ({}) is below 0; give the seconds of a transition", timeOpen));
+        problems.push_back(
+            fmt::format("timeOpen ({}) is below 0; give the seconds of a transition", timeOpen));
     return problems;
 }
 
