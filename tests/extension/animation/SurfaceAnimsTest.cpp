@@ -24,11 +24,12 @@ using namespace VornExtension::Animation;
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
 // Animations of colours, textures, labels and interface elements.
 class SurfaceAnimsTest : public ::testing::Test, public TestWorld {
   protected:
+    // Seconds of one frame; tweens and routines start within a frame or two of being asked for.
+    const float frameSeconds = 1.f / static_cast<float>(engine.Settings().fps);
+
     // An inactive object holding `Surface` and then the animation, to be set before it wakes.
     template <class Anim, class Surface>
     Anim& Make(Surface** surface) {
@@ -103,7 +104,7 @@ TEST_F(SurfaceAnimsTest, AColouringCyclesThroughItsColoursOnTheGameClock) {
         coloring->timeDo = 0.5f;
         coloring->colors = {red, blue};
         // Each colour change starts within a couple of frames of the end of the last one.
-        const float tolerance = 3 * kFrame / coloring->timeDo;
+        const float tolerance = 3 * frameSeconds / coloring->timeDo;
         Wake(*coloring);
         engine.Tick();
         RunSeconds(coloring->timeDo);
@@ -143,8 +144,9 @@ TEST_F(SurfaceAnimsTest, AScrollingTextureMovesItsOwnMaterialByDeltaSpeedPerGame
     const float start = engine::Time::GameTime();
     RunSeconds(2.0);
     const float played = engine::Time::GameTime() - start;
-    EXPECT_NEAR(renderer->GetMaterial()->textureOffset.x - before.x, 0.5f * played, 0.5f * kFrame + 1e-4f);
-    EXPECT_NEAR(renderer->GetMaterial()->textureOffset.y - before.y, -played, kFrame + 1e-4f);
+    EXPECT_NEAR(renderer->GetMaterial()->textureOffset.x - before.x, 0.5f * played,
+                0.5f * frameSeconds + 1e-4f);
+    EXPECT_NEAR(renderer->GetMaterial()->textureOffset.y - before.y, -played, frameSeconds + 1e-4f);
     EXPECT_EQ(shared->textureOffset, engine::Vector2(0.f, 0.f)) << "the shared material is left alone";
     scroll.Stop();
     const engine::Vector2 stopped = renderer->GetMaterial()->textureOffset;
@@ -161,10 +163,11 @@ TEST_F(SurfaceAnimsTest, ABackgroundScrollsDownByItsHeightAndStartsOverOnRealTim
     Wake(loop);
     engine.Tick();
     RunSeconds(1.0);
-    EXPECT_NEAR(rect->AnchoredPosition().y, -200.f, 400.f * 2 * kFrame / loop.timeMove);
+    EXPECT_NEAR(rect->AnchoredPosition().y, -200.f, 400.f * 2 * frameSeconds / loop.timeMove);
     EXPECT_NEAR(rect->AnchoredPosition().x, 0.f, 1e-4f);
     RunSeconds(1.5);
-    EXPECT_NEAR(rect->AnchoredPosition().y, -100.f, 400.f * 2 * kFrame / loop.timeMove) << "started over";
+    EXPECT_NEAR(rect->AnchoredPosition().y, -100.f, 400.f * 2 * frameSeconds / loop.timeMove)
+        << "started over";
 }
 
 }  // namespace

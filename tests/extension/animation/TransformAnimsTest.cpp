@@ -21,10 +21,11 @@ using namespace VornExtension::Animation;
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
 class TransformAnimsTest : public ::testing::Test, public TestWorld {
   protected:
+    // Seconds of one frame; tweens and routines start within a frame or two of being asked for.
+    const float frameSeconds = 1.f / static_cast<float>(engine.Settings().fps);
+
     // An inactive object at `position` under a parent, so that fields can be set before it wakes.
     template <class T>
     T& Make(const Vector3& position = Vector3{0.f}) {
@@ -102,8 +103,8 @@ TEST_F(TransformAnimsTest, AYoYoBobsAroundWhereItStoodWhenPlayedWithItsPausesAtT
     }
     EXPECT_NEAR(low, 3.75f, 1e-4f);
     EXPECT_NEAR(high, 4.25f, 1e-4f);
-    EXPECT_NEAR(reachedTopAt, yoyo.timeDo, 3 * kFrame);
-    EXPECT_NEAR(leftTopAt - reachedTopAt, yoyo.timeStay1, 3 * kFrame) << "waits at the far end";
+    EXPECT_NEAR(reachedTopAt, yoyo.timeDo, 3 * frameSeconds);
+    EXPECT_NEAR(leftTopAt - reachedTopAt, yoyo.timeStay1, 3 * frameSeconds) << "waits at the far end";
 
     yoyo.Stop();
     const float stoppedAt = yoyo.transform().LocalPosition().y;
@@ -142,7 +143,7 @@ TEST_F(TransformAnimsTest, AScaleAnimWithDefaultsPulsesToNinetyPercentEverySecon
         }
     }
     EXPECT_NEAR(smallest, 0.9f, 1e-3f);
-    EXPECT_NEAR(smallestAt, pulse.time, 2 * kFrame);
+    EXPECT_NEAR(smallestAt, pulse.time, 2 * frameSeconds);
     EXPECT_NEAR(pulse.transform().LocalScale().x, 1.f, 1e-3f) << "back to full size after a second";
     RunSeconds(pulse.time);
     EXPECT_NEAR(pulse.transform().LocalScale().x, 0.9f, 1e-3f) << "the next pulse";
