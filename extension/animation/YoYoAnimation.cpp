@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/resources/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "extension/GizmosExtension.h"
 
 namespace VornExtension::Animation {
 
@@ -21,6 +22,13 @@ std::array<engine::Vector3, 2> YoYoAnimation::GetMovePath() const {
     }
     if (reverse) return {b, a};
     return {a, b};
+}
+
+void YoYoAnimation::DrawGizmos() const {
+    const engine::Transform* parent = transform().Parent();
+    if (!parent) return;
+    for (const engine::Vector3& point : GetMovePath())
+        GizmosExtension::DrawSphere(parent->TransformPoint(point), gizmosSize, engine::Color(), false);
 }
 
 void YoYoAnimation::Play() {

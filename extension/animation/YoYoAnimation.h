@@ -47,6 +47,10 @@ class YoYoAnimation : public LoopingAnim {
     // The two local positions of the stroke from the current local position, in play order.
     std::array<engine::Vector3, 2> GetMovePath() const;
 
+    // Records the two points as spheres of gizmosSize in the debug-shape list (GizmosExtension); only under
+    // a parent, whose space the points are in.
+    void DrawGizmos() const;
+
     // Stops a bobbing under way, then bobs from where the object stands.
     void Play() override;
     void Stop() override;

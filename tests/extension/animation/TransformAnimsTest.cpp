@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "extension/GizmosExtension.h"
 #include "extension/animation/ClockWiseAnimation.h"
 #include "extension/animation/ScaleAnim.h"
 #include "extension/animation/ShakingAnim.h"
@@ -63,6 +64,13 @@ TEST_P(YoYoPathTest, TheStrokeLiesWhereThePivotPutsIt) {
     const std::array<Vector3, 2> path = yoyo.GetMovePath();
     ExpectNear(path[0], {1.f, 5.f, 3.f + c.first});
     ExpectNear(path[1], {1.f, 5.f, 3.f + c.second});
+
+    VornExtension::GizmosExtension::Clear();
+    yoyo.DrawGizmos();
+    const auto& spheres = VornExtension::GizmosExtension::Spheres();
+    ASSERT_EQ(spheres.size(), 2u);
+    ExpectNear(spheres[1].center, yoyo.transform().Parent()->TransformPoint(path[1]), 1e-4f,
+               "drawn in the parent's space");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pivots, YoYoPathTest,
