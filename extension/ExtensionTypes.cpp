@@ -12,8 +12,21 @@
 #include "extension/RecylableObject.h"
 #include "extension/SortExtension.h"
 #include "extension/TakeScreenShot.h"
+#include "extension/animation/AnimAxis.h"
+#include "extension/animation/AnimPivot.h"
+#include "extension/animation/BGLoop.h"
+#include "extension/animation/ClockWiseAnimation.h"
+#include "extension/animation/ColoringAnim.h"
+#include "extension/animation/FadingSpriteRenderer.h"
+#include "extension/animation/LoadingTextAnim.h"
+#include "extension/animation/LoopingAnim.h"
+#include "extension/animation/MaterialOffsetAnim.h"
+#include "extension/animation/ScaleAnim.h"
+#include "extension/animation/ShakingAnim.h"
 #include "extension/animation/SingleAnimation.h"
+#include "extension/animation/SpinningAnim.h"
 #include "extension/animation/SpringAnimation.h"
+#include "extension/animation/YoYoAnimation.h"
 #include "extension/audio/AudioItem.h"
 #include "extension/audio/AudioManager.h"
 #include "extension/audio/AudioMixerGroupType.h"
@@ -36,8 +49,21 @@ void RegisterExtensionTypes() {
     Audio::RegisterAudioMixerGroupType();
     Audio::AudioItem::RegisterType();
     Audio::AudioManager::RegisterType();
+    Animation::RegisterAnimAxis();
+    Animation::RegisterAnimPivot();
     Animation::SingleAnimation::RegisterType();
     Animation::SpringAnimation::RegisterType();
+    Animation::LoopingAnim::RegisterType();
+    Animation::YoYoAnimation::RegisterType();
+    Animation::SpinningAnim::RegisterType();
+    Animation::ScaleAnim::RegisterType();
+    Animation::ClockWiseAnimation::RegisterType();
+    Animation::FadingSpriteRenderer::RegisterType();
+    Animation::ColoringAnim::RegisterType();
+    Animation::MaterialOffsetAnim::RegisterType();
+    Animation::ShakingAnim::RegisterType();
+    Animation::LoadingTextAnim::RegisterType();
+    Animation::BGLoop::RegisterType();
 }
 
 }  // namespace VornExtension

@@ -72,6 +72,7 @@
 #include "game/level/platforms/TransporterP.h"
 #include "game/level/switches/ActiveToggler.h"
 #include "game/level/switches/GroupToggler.h"
+#include "game/level/switches/MapButton.h"
 #include "game/level/switches/Toggler.h"
 #include "game/level/switches/TransformToggler.h"
 #include "game/player/CharacterGraphicP.h"
@@ -201,6 +202,7 @@ void RegisterGameList() {
     ActiveToggler::RegisterType();
     GroupToggler::RegisterType();
     TransformToggler::RegisterType();
+    MapButton::RegisterType();
 
     // The player's casts and triggers.
     CastConfig::RegisterType();

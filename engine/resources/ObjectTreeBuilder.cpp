@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/Assert.h"
@@ -253,8 +254,16 @@ void ObjectTreeBuilder::FillAll() {
 }
 
 void ObjectTreeBuilder::ReportContentProblems(const Component& component, const std::string& jsonPath) {
-    for (const FieldProblem& problem : component.ContentProblems())
-        report_.Error(problem.field.empty() ? jsonPath : ChildPath(jsonPath, problem.field), problem.message);
+    for (const FieldProblem& problem : component.ContentProblems()) {
+        // "list/2" names an entry of a field: each part is a step of the JSON path.
+        std::string path = jsonPath;
+        for (std::size_t start = 0; start < problem.field.size();) {
+            const std::size_t end = std::min(problem.field.find('/', start), problem.field.size());
+            path = ChildPath(path, std::string_view(problem.field).substr(start, end - start));
+            start = end + 1;
+        }
+        report_.Error(path, problem.message);
+    }
 }
 
 void ObjectTreeBuilder::ReadComponent(const TypeInfo& type, Component& component, const ContentJson& node,
@@ -305,7 +314,9 @@ void ObjectTreeBuilder::ApplyOverrides(const PendingOverrides& pending) {
             continue;
         }
         ReadComponent(*type, *component, member.value(), path);
-        overridden_.emplace_back(component, path);
+        const bool listed = std::any_of(overridden_.begin(), overridden_.end(),
+                                        [&](const auto& entry) { return entry.first == component; });
+        if (!listed) overridden_.emplace_back(component, path);
     }
 }
 

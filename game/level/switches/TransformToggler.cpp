@@ -1,5 +1,7 @@
 #include "game/level/switches/TransformToggler.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Transform.h"
 #include "engine/resources/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
@@ -48,6 +50,22 @@ void TransformToggler::TweenTo(const TransformConfigs& config, std::function<voi
 
 void TransformToggler::OnDestroy() {
     engine::Tweens::Kill(toggleID());
+}
+
+std::vector<engine::FieldProblem> TransformToggler::ContentProblems() const {
+    std::vector<engine::FieldProblem> problems;
+    if (!main)
+        problems.push_back(
+            {"main", "it is empty: the toggler has nothing to move; point it at the moving part"});
+    if (setSpeedBase && !(timeOpen > 0.f))
+        problems.push_back(
+            {"timeOpen", fmt::format("{} is a speed with setSpeedBase and must be above 0 (units "
+                                     "per second)",
+                                     timeOpen)});
+    else if (timeOpen < 0.f)
+        problems.push_back(
+            {"timeOpen", fmt::format("{} is below 0; give the seconds of a transition", timeOpen)});
+    return problems;
 }
 
 void TransformToggler::RegisterType() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
@@ -38,6 +39,9 @@ class TransformToggler : public Toggler {
     void Close(std::function<void()> finish) override;
 
     void OnDestroy() override;
+
+    // What keeps the authored values from playing, each naming the field and what to do.
+    std::vector<engine::FieldProblem> ContentProblems() const override;
 
   private:
     void TweenTo(const TransformConfigs& config, std::function<void()> finish);

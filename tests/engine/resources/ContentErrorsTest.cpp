@@ -102,6 +102,11 @@ const BrokenCase kCases[] = {
     {"PrefabHoldingItself", Entry::Prefab,
      R"({"type": "Prefab", "root": {"name": "Kept", "components": [{"type": "Spinner", "speed": 9}], "children": [{"prefab": "Prefabs/X"}]}})",
      "Prefabs/X.json: /root/children/0/prefab: 'Prefabs/X' holds an instance of itself", true, 1},
+    {"ComponentCheck", Entry::Prefab,
+     R"({"type": "Prefab", "root": {"name": "Kept", "components": [{"type": "Spinner", "speed": 9, "chain": [{"object": "Kept/Later"}]}],
+         "children": [{"name": "Later", "components": [{"type": "Spinner", "speed": -1}]}]}})",
+     "Prefabs/X.json: /root/children/0/components/0/speed: a spinner turns at 0 or more degrees per second",
+     true, 1},
 
     {"MissingPrefab", Entry::Scene,
      R"({"type": "Scene", "objects": [{"name": "Kept", "components": [{"type": "Spinner", "speed": 9}]}, {"prefab": "Prefabs/Gone"}]})",

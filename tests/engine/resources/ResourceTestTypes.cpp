@@ -7,8 +7,11 @@ namespace resources_test {
 EventRecorder* Recorder::log = nullptr;
 
 std::vector<engine::FieldProblem> Spinner::ContentProblems() const {
-    if (speed >= 0.f) return {};
-    return {{"speed", "a spinner turns at 0 or more degrees per second"}};
+    std::vector<engine::FieldProblem> problems;
+    if (speed < 0.f) problems.push_back({"speed", "a spinner turns at 0 or more degrees per second"});
+    for (const engine::Ref<Spinner>& link : chain)
+        if (!link) problems.push_back({"chain", "a link of chain is empty"});
+    return problems;
 }
 
 void RegisterTestTypes() {

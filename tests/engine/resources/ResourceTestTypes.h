@@ -40,7 +40,7 @@ class Spinner : public engine::Component {
     engine::Ref<engine::GameObject> pointer;
     std::vector<engine::Ref<Spinner>> chain;
 
-    // A spinner cannot turn backwards.
+    // A spinner cannot turn backwards, and every link of its chain must be there.
     std::vector<engine::FieldProblem> ContentProblems() const override;
 };
 
