@@ -38,6 +38,7 @@
 #include "game/flow/ViewConfigs.h"
 #include "game/flow/WorldGate.h"
 #include "game/flow/WorldLoader.h"
+#include "game/gui/TMPCountdown.h"
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
@@ -182,6 +183,9 @@ void RegisterGameList() {
     Rotator::RegisterType();
     VirtualCameraControllerP::RegisterType();
     FollowCameraObjectP::RegisterType();
+
+    // Widgets shown in the world.
+    TMPCountdown::RegisterType();
 }
 
 }  // namespace
