@@ -42,6 +42,8 @@
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
+#include "game/level/interactables/AttackableBox.h"
+#include "game/level/interactables/Door.h"
 #include "game/level/platforms/BasePointCreator.h"
 #include "game/level/platforms/BizierPointCreator.h"
 #include "game/level/platforms/EnvironmentForceP.h"
@@ -144,6 +146,8 @@ void RegisterGameList() {
     TransformConfigs::RegisterType();
     Item::RegisterType();
     InteractableObject::RegisterType();
+    AttackableBox::RegisterType();
+    Door::RegisterType();
 
     // Moving platforms, transport and the tween mover.
     MovingCTransform::RegisterType();
