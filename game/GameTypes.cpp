@@ -43,6 +43,7 @@
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
 #include "game/level/interactables/AttackableBox.h"
+#include "game/level/interactables/BombPlan.h"
 #include "game/level/interactables/Door.h"
 #include "game/level/platforms/BasePointCreator.h"
 #include "game/level/platforms/BizierPointCreator.h"
@@ -148,6 +149,7 @@ void RegisterGameList() {
     InteractableObject::RegisterType();
     AttackableBox::RegisterType();
     Door::RegisterType();
+    BombPlan::RegisterType();
 
     // Moving platforms, transport and the tween mover.
     MovingCTransform::RegisterType();
