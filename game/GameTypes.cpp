@@ -44,7 +44,10 @@
 #include "game/items/TransformConfigs.h"
 #include "game/level/interactables/AttackableBox.h"
 #include "game/level/interactables/BombPlan.h"
+#include "game/level/interactables/ChestBombItem.h"
+#include "game/level/interactables/ChestItem.h"
 #include "game/level/interactables/Door.h"
+#include "game/level/interactables/ItemCreator.h"
 #include "game/level/platforms/BasePointCreator.h"
 #include "game/level/platforms/BizierPointCreator.h"
 #include "game/level/platforms/EnvironmentForceP.h"
@@ -150,6 +153,9 @@ void RegisterGameList() {
     AttackableBox::RegisterType();
     Door::RegisterType();
     BombPlan::RegisterType();
+    ChestItem::RegisterType();
+    ChestBombItem::RegisterType();
+    ItemCreator::RegisterType();
 
     // Moving platforms, transport and the tween mover.
     MovingCTransform::RegisterType();
