@@ -44,6 +44,7 @@
 #include "game/items/TransformConfigs.h"
 #include "game/level/interactables/AttackableBox.h"
 #include "game/level/interactables/BombPlan.h"
+#include "game/level/interactables/Chest.h"
 #include "game/level/interactables/ChestBombItem.h"
 #include "game/level/interactables/ChestItem.h"
 #include "game/level/interactables/Door.h"
@@ -153,6 +154,7 @@ void RegisterGameList() {
     AttackableBox::RegisterType();
     Door::RegisterType();
     BombPlan::RegisterType();
+    Chest::RegisterType();
     ChestItem::RegisterType();
     ChestBombItem::RegisterType();
     ItemCreator::RegisterType();
