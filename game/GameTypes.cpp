@@ -49,6 +49,7 @@
 #include "game/level/interactables/ChestItem.h"
 #include "game/level/interactables/Door.h"
 #include "game/level/interactables/ItemCreator.h"
+#include "game/level/interactables/ItemIcon.h"
 #include "game/level/platforms/BasePointCreator.h"
 #include "game/level/platforms/BizierPointCreator.h"
 #include "game/level/platforms/EnvironmentForceP.h"
@@ -158,6 +159,7 @@ void RegisterGameList() {
     ChestItem::RegisterType();
     ChestBombItem::RegisterType();
     ItemCreator::RegisterType();
+    ItemIcon::RegisterType();
 
     // Moving platforms, transport and the tween mover.
     MovingCTransform::RegisterType();
