@@ -13,7 +13,8 @@ void RouteGameServices() {
         }
         std::vector<sdk::AnalyticsParameter> sent;
         sent.reserve(parameters.size());
-        for (const EventParameter& parameter : parameters) sent.emplace_back(parameter.name, parameter.value);
+        for (const EventParameter& parameter : parameters)
+            sent.emplace_back(parameter.name, parameter.value);
         if (sent.empty()) {
             logger->LogEvent(name);
         } else if (sent.size() == 1) {

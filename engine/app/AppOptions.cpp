@@ -60,8 +60,8 @@ std::string CheckWritablePath(const char* option, const fs::path& file) {
     for (fs::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path()) {
         if (fs::exists(folder, ec)) {
             if (!fs::is_directory(folder, ec))
-                return fmt::format("{}: '{}' is a file, so '{}' cannot be made there", option, folder.string(),
-                                   file.string());
+                return fmt::format("{}: '{}' is a file, so '{}' cannot be made there", option,
+                                   folder.string(), file.string());
             break;
         }
         if (folder == folder.parent_path()) break;

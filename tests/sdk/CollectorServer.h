@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/net/LoopbackServer.h"
+#include "tests/engine/net/LoopbackServer.h"
 
 // A loopback analytics collector at /collect: it refuses the first `refusals` batches with 500, then takes
 // every batch and keeps its body.

@@ -12,9 +12,9 @@
 #include "sdk/attribution/AttributionService.h"
 #include "sdk/remote_config/RemoteConfigService.h"
 #include "sdk/sheets/SheetsService.h"
-#include "tests/net/LoopbackServer.h"
-#include "tests/net/SilentServer.h"
-#include "tests/net/TickUntil.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "tests/engine/net/SilentServer.h"
+#include "tests/engine/net/TickUntil.h"
 #include "tests/sdk/TempDir.h"
 #include "tests/support/LogCapture.h"
 

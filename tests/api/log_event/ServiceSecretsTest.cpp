@@ -12,8 +12,8 @@
 #include "engine/core/Log.h"
 #include "sdk/SdkServices.h"
 #include "sdk/attribution/AttributionService.h"
-#include "tests/net/LoopbackServer.h"
-#include "tests/net/TickUntil.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "tests/engine/net/TickUntil.h"
 #include "tests/sdk/TempDir.h"
 #include "tests/support/LogCapture.h"
 

@@ -7,8 +7,8 @@
 #include "api/sheets/SheetReader.h"
 #include "engine/core/Engine.h"
 #include "sdk/sheets/SheetsService.h"
-#include "tests/net/LoopbackServer.h"
-#include "tests/net/TickUntil.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "tests/engine/net/TickUntil.h"
 #include "tests/support/LogCapture.h"
 
 using API::SheetData;

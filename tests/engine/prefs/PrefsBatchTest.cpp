@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kKeys = 50;
 
-std::string KeyOf(int i) {
+std::string BatchKeyOf(int i) {
     return "key_" + std::to_string(i);
 }
 
@@ -75,13 +75,13 @@ TEST_P(PrefsBatchKill, WritesOfABatchAreSavedTogetherWhenItEndsOrNotAtAll) {
         PlayerPrefs::SetInt("before", 1);
         std::optional<PrefsBatch> batch(std::in_place);
         for (int i = 0; i < kKeys; ++i) {
-            PlayerPrefs::SetInt(KeyOf(i), i);
+            PlayerPrefs::SetInt(BatchKeyOf(i), i);
             // An inner batch ending commits nothing: it belongs to the outer one.
             PrefsBatch inner;
             PlayerPrefs::SetString("inner", "x");
         }
         PlayerPrefs::DeleteKey("before");
-        if (PlayerPrefs::GetInt(KeyOf(kKeys - 1), -1) != kKeys - 1) _exit(5);  // reads see the batch
+        if (PlayerPrefs::GetInt(BatchKeyOf(kKeys - 1), -1) != kKeys - 1) _exit(5);  // reads see the batch
         if (endBeforeKill) batch.reset();
         ReportAndWait(reportFd);
     });
@@ -90,7 +90,7 @@ TEST_P(PrefsBatchKill, WritesOfABatchAreSavedTogetherWhenItEndsOrNotAtAll) {
     EXPECT_EQ(PlayerPrefs::HasKey("inner"), saved);
     int found = 0;
     for (int i = 0; i < kKeys; ++i)
-        found += PlayerPrefs::GetInt(KeyOf(i), -1) == i;
+        found += PlayerPrefs::GetInt(BatchKeyOf(i), -1) == i;
     EXPECT_EQ(found, saved ? kKeys : 0);
     EXPECT_TRUE(errors.empty());
 }

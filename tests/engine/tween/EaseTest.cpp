@@ -4,12 +4,12 @@
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 
 using engine::Ease;
+using tween_test::kTolerance;
 
 namespace {
-
-constexpr float kTolerance = 1e-4f;
 
 TEST(Ease, CurvesMatchTheirFormulasAtSamplePoints) {
     struct Case {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/LogCapture.h"
 
@@ -12,15 +13,10 @@ using engine::LoopType;
 using engine::Sequence;
 using engine::Tween;
 using engine::Tweens;
+using tween_test::kTolerance;
+using tween_test::LinearTo;
 
 namespace {
-
-constexpr float kTolerance = 1e-4f;
-
-Tween LinearTo(float& value, float end, float duration) {
-    return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
-        .SetEase(Ease::Linear);
-}
 
 TEST(Sequence, PlacesTweensAndCallbacksOnOneTimeline) {
     engine::Engine engine;

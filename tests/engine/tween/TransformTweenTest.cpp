@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 #include "tests/support/ExpectVector.h"
 
 using engine::Ease;
@@ -16,10 +17,9 @@ using engine::Quaternion;
 using engine::Transform;
 using engine::Tweens;
 using engine::Vector3;
+using tween_test::kTolerance;
 
 namespace {
-
-constexpr float kTolerance = 1e-4f;
 
 // Same rotation, whichever sign the quaternion carries.
 void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected) {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 #include "tests/support/EventRecorder.h"
 
 using engine::Ease;
@@ -12,15 +13,10 @@ using engine::GameObject;
 using engine::LoopType;
 using engine::Tween;
 using engine::Tweens;
+using tween_test::kTolerance;
+using tween_test::LinearTo;
 
 namespace {
-
-constexpr float kTolerance = 1e-4f;
-
-Tween LinearTo(float& value, float end, float duration) {
-    return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
-        .SetEase(Ease::Linear);
-}
 
 // Records completions and kills of a tween under its name.
 Tween Recorded(Tween tween, EventRecorder& events, const std::string& name) {

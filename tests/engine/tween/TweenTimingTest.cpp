@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "tests/engine/tween/TweenTestSupport.h"
 
 using engine::Ease;
 using engine::GameObject;
@@ -15,10 +16,9 @@ using engine::Time;
 using engine::Tween;
 using engine::Tweens;
 using engine::UpdateMode;
+using tween_test::kTolerance;
 
 namespace {
-
-constexpr float kTolerance = 1e-4f;
 
 // A float tweened from 0 to `end`, Linear, so expected values read straight off the clock.
 Tween LinearValue(float& value, float end, float duration) {

@@ -68,7 +68,7 @@ TEST_P(WorldLaddersTest, TheWorldHasALadderAndNothingElseOnTheLadderRaysLayers) 
 
     std::array<engine::Collider*, 64> found{};
     const int count =
-        engine::Physics::OverlapBox({0.f, 5.f, 18.f}, {20.f, 20.f, 30.f}, found, engine::IdentityRotation,
+        engine::Physics::OverlapBox({0.f, 5.f, 40.f}, {20.f, 20.f, 50.f}, found, engine::IdentityRotation,
                                     LadderRayMask(), engine::QueryTriggerInteraction::Ignore);
     EXPECT_GT(count, 0) << "no ladder to climb";
     for (int i = 0; i < count; ++i) {

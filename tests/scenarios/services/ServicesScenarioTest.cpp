@@ -14,7 +14,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "tests/net/LoopbackServer.h"
+#include "tests/engine/net/LoopbackServer.h"
 
 namespace {
 

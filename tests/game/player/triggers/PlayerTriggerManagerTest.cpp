@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Subscription.h"
 #include "game/player/triggers/PlayerTriggerArea.h"
 #include "tests/game/player/triggers/TriggerFixture.h"
@@ -100,7 +101,8 @@ TEST_P(PlayerTriggerLeaveTest, AVolumeThatGoesAwayStopsReceivingStays) {
     GameObject* volume = Volume("Chest", {0.f, 1.f, 0.f}, GetParam().solid);
     Add<EnterProbe>(*volume);
     Add<ExitProbe>(*volume);
-    auto* stays = Add<StayProbe>(*volume);
+    // A weak handle: the probe goes with its object when the object is destroyed.
+    const engine::Ref<StayProbe> stays = Add<StayProbe>(*volume);
     engine.Tick();
     manager->CheckEnterTrigger();
     engine.RunFrames(2 * StayFrames);
@@ -110,7 +112,9 @@ TEST_P(PlayerTriggerLeaveTest, AVolumeThatGoesAwayStopsReceivingStays) {
     GetParam().leave(*volume);
     const size_t before = stays->frames.size();
     engine.RunFrames(2 * StayFrames);
-    EXPECT_EQ(stays->frames.size(), before);
+    if (stays) {
+        EXPECT_EQ(stays->frames.size(), before);
+    }
     EXPECT_TRUE(manager->StayingTriggers().empty());
     EXPECT_EQ(events.Events(),
               GetParam().hearsExit ? (Events{"Chest.Enter", "Chest.Exit"}) : Events{"Chest.Enter"});

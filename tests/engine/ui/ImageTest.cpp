@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/ui/UiMesh.h"
+#include "tests/engine/ui/UiTestWorld.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kMeshTolerance = 1e-3f;
+
+float MeshArea(const UiMesh& mesh) {
+    float area = 0.f;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vector2 a = mesh.vertices[mesh.indices[i]].position;
+        const Vector2 b = mesh.vertices[mesh.indices[i + 1]].position;
+        const Vector2 c = mesh.vertices[mesh.indices[i + 2]].position;
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    return area;
+}
+
+// Bounds of the mesh's positions and texture coordinates.
+struct Extent {
+    Vector2 min, max, uvMin, uvMax;
+};
+Extent ExtentOf(const UiMesh& mesh) {
+    Extent e{mesh.vertices[0].position, mesh.vertices[0].position, mesh.vertices[0].uv, mesh.vertices[0].uv};
+    for (const UiMesh::Vertex& v : mesh.vertices) {
+        e.min = glm::min(e.min, v.position);
+        e.max = glm::max(e.max, v.position);
+        e.uvMin = glm::min(e.uvMin, v.uv);
+        e.uvMax = glm::max(e.uvMax, v.uv);
+    }
+    return e;
+}
+
+class ImageTest : public UiTestWorld {
+  protected:
+    // A 200 × 100 filled image centred on its pivot: local x -100..100, y -50..50.
+    ImageTest() : image(MakeImage("Bar", *MakeCanvas("HUD"), {0, 0}, {200, 100})) {
+        image->type = Image::Type::Filled;
+    }
+    Image* image;
+    UiMesh mesh;
+};
+
+TEST_F(ImageTest, LinearFillsCropTheRectangleAndItsTexture) {
+    struct Case {
+        Image::FillMethod method;
+        int origin;
+        Vector2 min, max, uvMin, uvMax;
+    };
+    image->fillAmount = 0.3f;
+    for (const Case c : {Case{Image::FillMethod::Horizontal, 0, {-100, -50}, {-40, 50}, {0, 0}, {0.3f, 1}},
+                         Case{Image::FillMethod::Horizontal, 1, {40, -50}, {100, 50}, {0.7f, 0}, {1, 1}},
+                         Case{Image::FillMethod::Vertical, 0, {-100, -50}, {100, -20}, {0, 0}, {1, 0.3f}},
+                         Case{Image::FillMethod::Vertical, 1, {-100, 20}, {100, 50}, {0, 0.7f}, {1, 1}}}) {
+        image->fillMethod = c.method;
+        image->fillOrigin = c.origin;
+        image->PopulateMesh(mesh);
+        const Extent e = ExtentOf(mesh);
+        const std::string what =
+            "method " + std::to_string(static_cast<int>(c.method)) + " origin " + std::to_string(c.origin);
+        EXPECT_NEAR(e.min.x, c.min.x, kMeshTolerance) << what;
+        EXPECT_NEAR(e.min.y, c.min.y, kMeshTolerance) << what;
+        EXPECT_NEAR(e.max.x, c.max.x, kMeshTolerance) << what;
+        EXPECT_NEAR(e.max.y, c.max.y, kMeshTolerance) << what;
+        EXPECT_NEAR(e.uvMin.x, c.uvMin.x, kMeshTolerance) << what;
+        EXPECT_NEAR(e.uvMin.y, c.uvMin.y, kMeshTolerance) << what;
+        EXPECT_NEAR(e.uvMax.x, c.uvMax.x, kMeshTolerance) << what;
+        EXPECT_NEAR(e.uvMax.y, c.uvMax.y, kMeshTolerance) << what;
+    }
+    image->fillAmount = 0.f;
+    image->PopulateMesh(mesh);
+    EXPECT_TRUE(mesh.indices.empty());
+}
+
+TEST_F(ImageTest, RadialFillSweepsFromItsOrigin) {
+    image->fillMethod = Image::FillMethod::Radial360;
+    image->fillAmount = 0.25f;
+    image->PopulateMesh(mesh);
+    // Clockwise from the bottom: the lower-left quarter, a fan around the centre.
+    const std::vector<Vector2> expected{{0, 0}, {0, -50}, {-100, -50}, {-100, 0}};
+    ASSERT_EQ(mesh.vertices.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(mesh.vertices[i].position.x, expected[i].x, kMeshTolerance) << i;
+        EXPECT_NEAR(mesh.vertices[i].position.y, expected[i].y, kMeshTolerance) << i;
+    }
+    EXPECT_NEAR(mesh.vertices[2].uv.x, 0, kMeshTolerance);
+    EXPECT_NEAR(mesh.vertices[2].uv.y, 0, kMeshTolerance);
+
+    image->fillOrigin = 2;  // top, counter-clockwise: the upper-left quarter
+    image->fillClockwise = false;
+    image->PopulateMesh(mesh);
+    ASSERT_EQ(mesh.vertices.size(), 4u);
+    EXPECT_NEAR(mesh.vertices[3].position.x, -100, kMeshTolerance);
+    EXPECT_NEAR(mesh.vertices[3].position.y, 0, kMeshTolerance);
+
+    // Eighths of a turn cover eighths of the rectangle, whatever the origin.
+    for (int origin = 0; origin < 4; ++origin) {
+        for (const float fill : {0.125f, 0.375f, 0.5f, 0.875f, 1.f}) {
+            image->fillOrigin = origin;
+            image->fillAmount = fill;
+            image->PopulateMesh(mesh);
+            EXPECT_NEAR(MeshArea(mesh), 200 * 100 * fill, 0.5f) << "origin " << origin << " fill " << fill;
+        }
+    }
+}
+
+TEST_F(ImageTest, NativeSizeAndDrawnGeometry) {
+    image->sprite = std::make_shared<Sprite>(64, 32, std::vector<std::uint8_t>(64 * 32 * 4, 255));
+    image->SetNativeSize();
+    EXPECT_EQ(image->rectTransform().SizeDelta(), Vector2(64, 32));
+    EXPECT_EQ(image->rectTransform().GetScreenRect(), (ScreenRect{640 - 32, 360 - 16, 64, 32}));
+
+    image->fillMethod = Image::FillMethod::Horizontal;
+    image->fillAmount = 0.5f;
+    UiDrawList& list = UiDrawList::Current();
+    list.Clear();
+    UiSystem::Draw();
+    ASSERT_EQ(list.Items().size(), 1u);
+    const UiDrawItem& quad = list.Items()[0];
+    EXPECT_EQ(quad.texture, image->sprite.get());
+    EXPECT_EQ(quad.corners[0].position, Vector2(608, 344));  // bottom left
+    EXPECT_EQ(quad.corners[2].position, Vector2(640, 376));  // top right: half the width
+    EXPECT_EQ(quad.corners[2].uv, Vector2(0.5f, 1));
+
+    image->fillMethod = Image::FillMethod::Radial360;
+    image->fillAmount = 0.25f;
+    list.Clear();
+    UiSystem::Draw();
+    EXPECT_EQ(list.Items().size(), 2u) << "a quarter sweep is two triangles";
+}
+
+}  // namespace
