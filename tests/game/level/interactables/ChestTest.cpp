@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "game/data/LockedFeatureData.h"
 #include "game/level/interactables/Chest.h"
 #include "game/level/interactables/ChestBombItem.h"
 #include "game/level/interactables/ItemCreator.h"

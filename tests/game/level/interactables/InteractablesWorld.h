@@ -22,7 +22,6 @@
 #include "game/player/triggers/InteractableTrigger.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
 #include "tests/game/player/support/PlayerWorld.h"
-#include "tests/support/ServiceRecorder.h"
 
 // One launch of the game around the player, for the objects it acts on: the game's content and catalogues
 // loaded by a data manager, a gameplay manager holding the player (its home), the player showing the berry
@@ -91,7 +90,6 @@ class InteractablesWorld : public PlayerWorld {
     // The held item, or null with an empty hand.
     const Item* Held() const { return graphic->Model() ? graphic->Model()->Holder->HoldingItem() : nullptr; }
 
-    ServiceRecorder services;
     GameplayManagerP* gameplay = nullptr;
     DataManagerP* data = nullptr;
     PlayerTriggerManager* triggers = nullptr;
