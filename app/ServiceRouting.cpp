@@ -2,6 +2,7 @@
 
 #include "api/ads/AdManager.h"
 #include "api/log_event/FirebaseLogger.h"
+#include "api/remote_config/AppRemoteDatas.h"
 #include "game/flow/Services.h"
 
 void RouteGameServices() {
@@ -30,5 +31,14 @@ void RouteGameServices() {
         }
         Services::ReportMissing("AdManager");
         if (finish) finish();
+    });
+    // Read at every use, so an offer made after the remote fetch waits the fetched delays.
+    Services::SetFlyVehicleDelaysSource([] {
+        FlyVehicleDelays delays;
+        if (const auto* remote = API::RemoteConfig::AppRemoteDatas::Ins()) {
+            delays.TimeDelayShowFlyVehicle = remote->TimeDelayShowFlyVehicle;
+            delays.TimeDelayShowFlyVehicleIncrease = remote->TimeDelayShowFlyVehicleIncrease;
+        }
+        return delays;
     });
 }

@@ -4,8 +4,11 @@
 namespace VornExtension {
 
 // Lets a call through at most once per timeDelay seconds of game time (footsteps, stay checks).
+// Authored as a record of its timeDelay and nextTime (the moment it first opens).
 class DelayCaller : public Caller {
   public:
+    static void RegisterType();
+
     explicit DelayCaller(float timeDelay) : timeDelay_(timeDelay) {}
 
     void ResetNextTime() override;

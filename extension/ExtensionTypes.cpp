@@ -3,6 +3,7 @@
 #include "extension/AnimationEventTrigger.h"
 #include "extension/AutoSizeCamera.h"
 #include "extension/CameraExtension.h"
+#include "extension/DelayCaller.h"
 #include "extension/DontDestroyTag.h"
 #include "extension/FrameDelayer.h"
 #include "extension/GizmosDrawR.h"
@@ -24,6 +25,7 @@ void RegisterExtensionTypes() {
     DontDestroyTag::RegisterType();
     AnimationEventTrigger::RegisterType();
     FrameDelayer::RegisterType();
+    DelayCaller::RegisterType();
     Identificator::RegisterType();
     RegisterSortAnchor();
     RegisterAutoSizeMatchType();

@@ -1,6 +1,15 @@
 #include "game/GameTypes.h"
 
 #include "extension/ExtensionTypes.h"
+#include "game/boosters/BoosterManagerP.h"
+#include "game/boosters/BoosterP.h"
+#include "game/boosters/DoubleJumpBoosterP.h"
+#include "game/boosters/FloatBooster.h"
+#include "game/boosters/HighJumpBoosterP.h"
+#include "game/boosters/IntBooster.h"
+#include "game/boosters/ListBoosterP.h"
+#include "game/boosters/ShieldBoosterP.h"
+#include "game/boosters/SpeedBooster.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -50,6 +59,12 @@
 #include "game/level/interactables/Door.h"
 #include "game/level/interactables/ItemCreator.h"
 #include "game/level/interactables/ItemIcon.h"
+#include "game/level/pickups/CoinP.h"
+#include "game/level/pickups/GetBoosterPointP.h"
+#include "game/level/pickups/GetPointP.h"
+#include "game/level/pickups/GetSkinPointP.h"
+#include "game/level/pickups/GetVehiclePointP.h"
+#include "game/level/pickups/PlayerEnterTracking.h"
 #include "game/level/platforms/BasePointCreator.h"
 #include "game/level/platforms/BizierPointCreator.h"
 #include "game/level/platforms/EnvironmentForceP.h"
@@ -121,6 +136,17 @@ void RegisterGameList() {
     TemporaryInventory::RegisterType();
     ListTemporaryInventory::RegisterType();
 
+    // Boosters and their manager.
+    FloatBooster::RegisterType();
+    IntBooster::RegisterType();
+    BoosterP::RegisterType();
+    DoubleJumpBoosterP::RegisterType();
+    HighJumpBoosterP::RegisterType();
+    ShieldBoosterP::RegisterType();
+    SpeedBooster::RegisterType();
+    ListBoosterP::RegisterType();
+    BoosterManagerP::RegisterType();
+
     // The game flow: configs, managers, checkpoints and gates.
     ViewConfigs::RegisterType();
     GameAudioConfigP::RegisterType();
@@ -180,6 +206,14 @@ void RegisterGameList() {
     ActiveToggler::RegisterType();
     GroupToggler::RegisterType();
     TransformToggler::RegisterType();
+
+    // Pickups: gift points, coins and tracking volumes.
+    GetPointP::RegisterType();
+    GetBoosterPointP::RegisterType();
+    GetSkinPointP::RegisterType();
+    GetVehiclePointP::RegisterType();
+    CoinP::RegisterType();
+    PlayerEnterTracking::RegisterType();
 
     // The player's casts and triggers.
     CastConfig::RegisterType();

@@ -6,6 +6,7 @@
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/resources/TypeRegistry.h"
 #include "game/data/ListShopDataP.h"
+#include "game/flow/Services.h"
 
 ShopDataP::~ShopDataP() = default;
 
@@ -13,6 +14,7 @@ void ShopDataP::Own() {
     // Owned and put in use in one commit.
     engine::PrefsBatch own;
     if (!OwnFeature()) return;
+    Services::LogEvent("own", {{"id", ID}});
     Use();
 }
 

@@ -21,7 +21,7 @@ class ShopDataP : public LockedFeatureData {
     // Coins.
     int Price = 0;
 
-    // Owns the entry, then puts it in use.
+    // Owns the entry, logs "own", then puts it in use.
     void Own() override;
     // Puts the entry in use in its catalogue.
     void Use();

@@ -14,6 +14,8 @@
 #include "engine/prefs/PrefsBatch.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/TypeRegistry.h"
+#include "game/boosters/BoosterManagerP.h"
+#include "game/boosters/BoosterP.h"
 #include "game/data/ListShopDataP.h"
 #include "game/data/ListWorldDataP.h"
 #include "game/data/SkinDataP.h"
@@ -127,11 +129,29 @@ void GameplayManagerP::Replay() {
 }
 
 void GameplayManagerP::Revive() {
-    Services::UseShieldBooster();
+    UseShieldBooster();
     if (PlayerP* p = Player()) p->Revive();
     const CheckPointManager* rooms = RoomManager();
     Services::LogEvent("revive", {rooms ? rooms->CurrentRoomParameter() : EventParameter{"room_id", ""},
                                   DataManagerP::ViewParam()});
+}
+
+void GameplayManagerP::UseShieldBooster() {
+    if (!shieldBooster) {
+        Log::Error(
+            fmt::format("GameplayManagerP '{}': no shieldBooster is set, so the player revives "
+                        "unshielded; set shieldBooster to the shield booster asset",
+                        gameObject().Path()));
+        return;
+    }
+    BoosterManagerP* boosters = BoosterManagerP::Ins();
+    if (!boosters) {
+        Log::Error(
+            "GameplayManagerP.Revive: there is no BoosterManagerP, so the player revives unshielded; "
+            "the first scene must hold one");
+        return;
+    }
+    boosters->UseBooster(shieldBooster);
 }
 
 void GameplayManagerP::RestartGame() {
@@ -299,5 +319,6 @@ void GameplayManagerP::RegisterType() {
         .Field("player", &GameplayManagerP::player)
         .Field("configs", &GameplayManagerP::configs)
         .Field("vehicles", &GameplayManagerP::vehicles)
+        .Field("shieldBooster", &GameplayManagerP::shieldBooster)
         .Field("camPos", &GameplayManagerP::camPos);
 }

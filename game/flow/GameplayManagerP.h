@@ -13,6 +13,7 @@
 namespace engine {
 class Transform;
 }
+class BoosterP;
 class CheckPoint;
 class CheckPointManager;
 class GameConfigsP;
@@ -42,6 +43,8 @@ class GameplayManagerP : public VornExtension::Singleton<GameplayManagerP> {
     std::shared_ptr<GameConfigsP> configs;
     // Used by the desk-top keys only.
     std::vector<std::shared_ptr<VehicleDataP>> vehicles;
+    // Granted on revival in place.
+    std::shared_ptr<BoosterP> shieldBooster;
     // An alternative camera target (desk-top key O).
     engine::Ref<engine::Transform> camPos;
 
@@ -91,6 +94,7 @@ class GameplayManagerP : public VornExtension::Singleton<GameplayManagerP> {
     void GiveFirstVehicle();
     void PlacePlayer(CheckPoint* room, const char* purpose);
     void ChangePlayerModelToUsingSkin();
+    void UseShieldBooster();
 
     engine::Ref<CheckPointManager> roomManager;
 };

@@ -4,6 +4,8 @@
 
 #include "game/flow/EventParameter.h"
 
+class GiftOffer;
+
 // Hears what the game flow asks of its services through Services, whether the service is in the build or
 // its call is skipped: the sink through which tests and tools follow a session without reading the log.
 // Attach one with Services::AddListener; every method does nothing unless overridden.
@@ -20,8 +22,9 @@ class ServiceListener {
     virtual void OnFullAdRequested(const std::string&) {}
     // A world, by its ID, loaded and in play.
     virtual void OnWorldLoaded(const std::string&) {}
-    // The revive shield granted.
-    virtual void OnShieldBoosterUsed() {}
+    // The gift screen opened with this offer; a listener may take it (GiftOffer::Get) as a watched
+    // rewarded video would.
+    virtual void OnGiftOffered(GiftOffer&) {}
     // A soft haptic pulse the player allows.
     virtual void OnVibrated() {}
 };

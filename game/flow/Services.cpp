@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/StaticReset.h"
 #include "extension/PlayerDatas.h"
+#include "game/flow/GiftOffer.h"
 #include "game/flow/ServiceListener.h"
 
 namespace {
@@ -140,9 +141,24 @@ void Services::OpenFlashScreen(std::function<void()> onClose) {
     TellClosed("FlashGUI");
 }
 
-void Services::UseShieldBooster() {
-    Tell([](ServiceListener& listener) { listener.OnShieldBoosterUsed(); });
-    Skipped("Use shield booster", "BoosterManagerP");
+void Services::OpenGiftScreen(GiftOffer offer) {
+    TellOpened("GiftGUIP");
+    Tell([&](ServiceListener& listener) { listener.OnGiftOffered(offer); });
+    Skipped("Open GiftGUIP for " + offer.id, "GUIController");
+    TellClosed("GiftGUIP");
+    if (offer.OnClose) offer.OnClose();
+}
+
+namespace {
+engine::Static<Services::FlyVehicleDelaysSource> flyVehicleDelaysSource;
+}  // namespace
+
+void Services::SetFlyVehicleDelaysSource(FlyVehicleDelaysSource source) {
+    flyVehicleDelaysSource = std::move(source);
+}
+
+FlyVehicleDelays Services::RemoteFlyVehicleDelays() {
+    return *flyVehicleDelaysSource ? (*flyVehicleDelaysSource)() : FlyVehicleDelays{};
 }
 
 void Services::SoftVibrate() {

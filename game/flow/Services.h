@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "game/flow/EventParameter.h"
+#include "game/flow/FlyVehicleDelays.h"
 
 namespace engine {
 class Component;
 }
+class GiftOffer;
 class ServiceListener;
 
-// The one place where the game flow calls into the screens, ads, analytics, boosters and haptics. While
+// The one place where the game flow calls into the screens, ads, analytics, remote values and haptics. While
 // such a subsystem is missing from the build, its call is skipped with "<Name> not available" logged once
 // per run and a debug line per call; a finish or close callback still runs, so the session goes on.
 // Listeners hear every call either way (screens open and close as the stand-ins do it).
@@ -47,8 +49,16 @@ class Services {
     // screens).
     static void OpenFlashScreen(std::function<void()> onClose);
 
-    // Grants the revive shield (BoosterManagerP with the gameplay manager's shield booster).
-    static void UseShieldBooster();
+    // Opens the gift screen ("GiftGUIP") set up with `offer`. Without screens, the listeners hear the offer
+    // (and may take it, as a watched video would), then the screen closes and the offer's OnClose runs.
+    static void OpenGiftScreen(GiftOffer offer);
+
+    // The remote timing of the flying-vehicle offer, as the services layer hands it in; the defaults
+    // without it.
+    using FlyVehicleDelaysSource = std::function<FlyVehicleDelays()>;
+    static void SetFlyVehicleDelaysSource(FlyVehicleDelaysSource source);
+    static FlyVehicleDelays RemoteFlyVehicleDelays();
+
     // A soft haptic pulse, when the player allows vibration (Vibrator).
     static void SoftVibrate();
 

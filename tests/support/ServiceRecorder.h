@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/GiftOffer.h"
 #include "game/flow/ServiceListener.h"
 #include "game/flow/Services.h"
 
 // Follows a session through the game's service seam while it lives: the screens opened and closed, the
-// analytics events, the interstitials asked for and the worlds loaded, each in the order they came.
+// analytics events, the interstitials asked for, the gifts offered and the worlds loaded, each in the order
+// they came. Gifts are declined (their screen closed) unless the recorder is told to take them.
 class ServiceRecorder : public ServiceListener {
   public:
     ServiceRecorder() { Services::AddListener(*this); }
@@ -33,8 +35,12 @@ class ServiceRecorder : public ServiceListener {
     const std::vector<std::string>& FullAds() const { return heard_.fullAds; }
     // IDs of the worlds loaded.
     const std::vector<std::string>& Worlds() const { return heard_.worlds; }
-    int ShieldBoosters() const { return heard_.shieldBoosters; }
+    // IDs of the gifts offered.
+    const std::vector<std::string>& Gifts() const { return heard_.gifts; }
     int Vibrations() const { return heard_.vibrations; }
+
+    // From now on every gift offered is taken, as if its rewarded video was watched, while `take` holds.
+    void TakeGifts(bool take) { takeGifts_ = take; }
 
     // Forgets what was heard so far; it keeps listening.
     void Clear() { heard_ = {}; }
@@ -50,7 +56,10 @@ class ServiceRecorder : public ServiceListener {
     }
     void OnFullAdRequested(const std::string& location) override { heard_.fullAds.push_back(location); }
     void OnWorldLoaded(const std::string& worldID) override { heard_.worlds.push_back(worldID); }
-    void OnShieldBoosterUsed() override { ++heard_.shieldBoosters; }
+    void OnGiftOffered(GiftOffer& offer) override {
+        heard_.gifts.push_back(offer.id);
+        if (takeGifts_) offer.Get();
+    }
     void OnVibrated() override { ++heard_.vibrations; }
 
   private:
@@ -59,8 +68,9 @@ class ServiceRecorder : public ServiceListener {
         std::vector<std::string> events;
         std::vector<std::string> fullAds;
         std::vector<std::string> worlds;
-        int shieldBoosters = 0;
+        std::vector<std::string> gifts;
         int vibrations = 0;
     };
     Heard heard_;
+    bool takeGifts_ = false;
 };

@@ -12,6 +12,7 @@
 #include "game/data/SkinDataP.h"
 #include "game/data/VehicleDataP.h"
 #include "tests/game/data/GameDataFixture.h"
+#include "tests/support/ServiceRecorder.h"
 
 using engine::PlayerPrefs;
 
@@ -77,6 +78,7 @@ TEST_F(FeatureDataTest, OwningUnlocksFirstThenCascadesAndPutsShopEntriesInUse) {
     const auto skins = Load<ListShopDataP>("Datas/_List/Skins");
     const auto hats = Load<ListShopDataP>("Datas/_List/Hats");
     RecordFeatureEvents();
+    ServiceRecorder services;
 
     skins->GetData("blue")->Own();
 
@@ -86,6 +88,8 @@ TEST_F(FeatureDataTest, OwningUnlocksFirstThenCascadesAndPutsShopEntriesInUse) {
         "using hats cap", "owned blue",     "using skins blue",
     };
     EXPECT_EQ(events.Events(), expected);
+    EXPECT_EQ(services.Events(), (std::vector<std::string>{"own (id=cap)", "own (id=blue)"}))
+        << "each shop entry reports its own ownership";
     EXPECT_TRUE(skins->GetData("green")->IsUnlocked());
     EXPECT_FALSE(skins->GetData("green")->IsOwned());
     EXPECT_TRUE(hats->GetData("cap")->IsOwned());

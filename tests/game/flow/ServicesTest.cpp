@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "extension/PlayerDatas.h"
+#include "game/flow/GiftOffer.h"
 #include "game/flow/Services.h"
 #include "tests/support/ServiceRecorder.h"
 #include "tests/support/TestWorld.h"
@@ -19,6 +21,8 @@ class ServicesTest : public ::testing::Test, public TestWorld {
 TEST_F(ServicesTest, ListenersHearEveryCallOfTheSeamWhileTheServicesAreMissing) {
     bool flashed = false;
     bool finished = false;
+    bool granted = false;
+    bool giftClosed = false;
     Services::OpenScreen("PlayGUIP");
     Services::LogEvent("reach_room", {{"room_id", "a2"}, {"view", "tps"}});
     Services::ShowFull("next_tps", [&] { finished = true; });
@@ -27,15 +31,22 @@ TEST_F(ServicesTest, ListenersHearEveryCallOfTheSeamWhileTheServicesAreMissing) 
         EXPECT_EQ(services.Screens().back(), "Open FlashGUI") << "the flash is at its height";
     });
     Services::CloseScreen("PlayGUIP");
-    Services::UseShieldBooster();
+    GiftOffer gift;
+    gift.id = "vehicle_jetpack";
+    gift.OnGet = [&] { granted = true; };
+    gift.OnClose = [&] { giftClosed = true; };
+    Services::OpenGiftScreen(std::move(gift));
     Services::SoftVibrate();
     Services::ReportWorldLoaded("A");
 
-    EXPECT_EQ(services.Screens(), (std::vector<std::string>{"Open PlayGUIP", "Open FlashGUI",
-                                                            "Close FlashGUI", "Close PlayGUIP"}));
+    EXPECT_EQ(services.Screens(),
+              (std::vector<std::string>{"Open PlayGUIP", "Open FlashGUI", "Close FlashGUI", "Close PlayGUIP",
+                                        "Open GiftGUIP", "Close GiftGUIP"}));
     EXPECT_EQ(services.Events(), std::vector<std::string>{"reach_room (room_id=a2, view=tps)"});
     EXPECT_EQ(services.FullAds(), std::vector<std::string>{"next_tps"});
-    EXPECT_EQ(services.ShieldBoosters(), 1);
+    EXPECT_EQ(services.Gifts(), std::vector<std::string>{"vehicle_jetpack"});
+    EXPECT_TRUE(giftClosed && !granted)
+        << "without screens a gift closes declined, unless a listener takes it";
     EXPECT_EQ(services.Vibrations(), 1);
     EXPECT_EQ(services.Worlds(), std::vector<std::string>{"A"});
     EXPECT_TRUE(finished && flashed) << "the session goes on without the services";
@@ -81,6 +92,21 @@ TEST_F(ServicesTest, RoutedEventsAndAdsReachTheirServiceAndTheListeners) {
     EXPECT_EQ(services.Events(), std::vector<std::string>{"revive"});
     EXPECT_EQ(services.FullAds(), std::vector<std::string>{"revive_tps"});
     EXPECT_FALSE(log.HasLine("skipped"));
+}
+
+TEST_F(ServicesTest, ATakenGiftGrantsOnceBeforeItsScreenCloses) {
+    ServiceRecorder second;
+    services.TakeGifts(true);
+    second.TakeGifts(true);
+    std::vector<std::string> steps;
+    GiftOffer gift;
+    gift.id = "booster_shield";
+    gift.OnGet = [&] { steps.push_back("granted with " + services.Screens().back()); };
+    gift.OnClose = [&] { steps.push_back("closed"); };
+    Services::OpenGiftScreen(std::move(gift));
+
+    EXPECT_EQ(steps, (std::vector<std::string>{"granted with Open GiftGUIP", "closed"}))
+        << "two listeners took it; the screen grants once";
 }
 
 TEST_F(ServicesTest, NoPulseWhenThePlayerTurnedVibrationOff) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/boosters/BoosterP.h"
 #include "game/data/ListShopDataP.h"
 #include "game/data/LockedFeatureData.h"
 #include "game/data/SkinDataP.h"
@@ -183,8 +184,13 @@ TEST_P(DeathTest, DyingOpensTheOfferAndBothWaysBackRevive) {
     EXPECT_TRUE(Player()->IsAlive());
     EXPECT_EQ(Player()->IsTPS(), c.savedTps);
     EXPECT_EQ(services.Events("revive"), std::vector<std::string>{"revive (room_id=a1, view=" + view + ")"});
-    EXPECT_EQ(services.ShieldBoosters(), 1);
+    EXPECT_EQ(services.Events("use_booster"),
+              std::vector<std::string>{"use_booster (id=shield, view=" + view + ")"});
+    EXPECT_TRUE(Player()->IsInvincible()) << "revived with the shield";
     EXPECT_NEAR(glm::distance(Player()->transform().Position(), deathPlace), 0.f, 1e-4f);
+    const float shieldedAt = engine::Time::GameTime();
+    ASSERT_TRUE(RunUntil([&] { return !Player()->IsInvincible(); }));
+    EXPECT_NEAR(engine::Time::GameTime() - shieldedAt, Gameplay()->shieldBooster->TimeUse, 1.5f / 60.f);
 
     // ...or replay from the room's start (the death screen).
     Player()->Die(c.canRevive);

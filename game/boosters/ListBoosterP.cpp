@@ -1,0 +1,7 @@
+#include "game/boosters/ListBoosterP.h"
+
+#include "game/data/RegisterList.h"
+
+void ListBoosterP::RegisterType() {
+    RegisterList<ListBoosterP>("ListBoosterP");
+}
