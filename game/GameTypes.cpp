@@ -47,9 +47,18 @@
 #include "game/flow/ViewConfigs.h"
 #include "game/flow/WorldGate.h"
 #include "game/flow/WorldLoader.h"
+#include "game/gui/TMPCountdown.h"
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
+#include "game/level/interactables/AttackableBox.h"
+#include "game/level/interactables/BombPlan.h"
+#include "game/level/interactables/Chest.h"
+#include "game/level/interactables/ChestBombItem.h"
+#include "game/level/interactables/ChestItem.h"
+#include "game/level/interactables/Door.h"
+#include "game/level/interactables/ItemCreator.h"
+#include "game/level/interactables/ItemIcon.h"
 #include "game/level/pickups/CoinP.h"
 #include "game/level/pickups/GetBoosterPointP.h"
 #include "game/level/pickups/GetPointP.h"
@@ -172,14 +181,14 @@ void RegisterGameList() {
     TransformConfigs::RegisterType();
     Item::RegisterType();
     InteractableObject::RegisterType();
-
-    // Pickups: gift points, coins and tracking volumes.
-    GetPointP::RegisterType();
-    GetBoosterPointP::RegisterType();
-    GetSkinPointP::RegisterType();
-    GetVehiclePointP::RegisterType();
-    CoinP::RegisterType();
-    PlayerEnterTracking::RegisterType();
+    AttackableBox::RegisterType();
+    Door::RegisterType();
+    BombPlan::RegisterType();
+    Chest::RegisterType();
+    ChestItem::RegisterType();
+    ChestBombItem::RegisterType();
+    ItemCreator::RegisterType();
+    ItemIcon::RegisterType();
 
     // Moving platforms, transport and the tween mover.
     MovingCTransform::RegisterType();
@@ -204,6 +213,14 @@ void RegisterGameList() {
     TransformToggler::RegisterType();
     MapButton::RegisterType();
 
+    // Pickups: gift points, coins and tracking volumes.
+    GetPointP::RegisterType();
+    GetBoosterPointP::RegisterType();
+    GetSkinPointP::RegisterType();
+    GetVehiclePointP::RegisterType();
+    CoinP::RegisterType();
+    PlayerEnterTracking::RegisterType();
+
     // The player's casts and triggers.
     CastConfig::RegisterType();
     PlayerTriggerManager::RegisterType();
@@ -222,6 +239,9 @@ void RegisterGameList() {
     Rotator::RegisterType();
     VirtualCameraControllerP::RegisterType();
     FollowCameraObjectP::RegisterType();
+
+    // Widgets shown in the world.
+    TMPCountdown::RegisterType();
 }
 
 }  // namespace
