@@ -50,6 +50,11 @@
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
+#include "game/level/hazards/DeadlyStream.h"
+#include "game/level/hazards/DisapearGround.h"
+#include "game/level/hazards/HiddenTrap.h"
+#include "game/level/hazards/Trap.h"
+#include "game/level/hazards/TrapGround.h"
 #include "game/level/pickups/CoinP.h"
 #include "game/level/pickups/GetBoosterPointP.h"
 #include "game/level/pickups/GetPointP.h"
@@ -210,6 +215,13 @@ void RegisterGameList() {
     PlayerTriggerArea::RegisterType();
     PlayerTrigger::RegisterType();
     InteractableTrigger::RegisterType();
+
+    // Hazards and traps.
+    Trap::RegisterType();
+    HiddenTrap::RegisterType();
+    TrapGround::RegisterType();
+    DeadlyStream::RegisterType();
+    DisapearGround::RegisterType();
 
     // The on-screen controls.
     InputManagerP::RegisterType();
