@@ -52,6 +52,7 @@
 #include "game/items/TransformConfigs.h"
 #include "game/level/hazards/DeadlyStream.h"
 #include "game/level/hazards/DisapearGround.h"
+#include "game/level/hazards/GlassP.h"
 #include "game/level/hazards/HiddenTrap.h"
 #include "game/level/hazards/Trap.h"
 #include "game/level/hazards/TrapGround.h"
@@ -222,6 +223,7 @@ void RegisterGameList() {
     TrapGround::RegisterType();
     DeadlyStream::RegisterType();
     DisapearGround::RegisterType();
+    GlassP::RegisterType();
 
     // The on-screen controls.
     InputManagerP::RegisterType();
