@@ -50,8 +50,11 @@
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
+#include "game/level/hazards/BreakableObject.h"
 #include "game/level/hazards/DeadlyStream.h"
+#include "game/level/hazards/DisableObjectGround.h"
 #include "game/level/hazards/DisapearGround.h"
+#include "game/level/hazards/FlickeringLights.h"
 #include "game/level/hazards/GlassP.h"
 #include "game/level/hazards/HiddenTrap.h"
 #include "game/level/hazards/Trap.h"
@@ -224,6 +227,9 @@ void RegisterGameList() {
     DeadlyStream::RegisterType();
     DisapearGround::RegisterType();
     GlassP::RegisterType();
+    DisableObjectGround::RegisterType();
+    BreakableObject::RegisterType();
+    FlickeringLights::RegisterType();
 
     // The on-screen controls.
     InputManagerP::RegisterType();
