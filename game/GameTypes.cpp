@@ -57,6 +57,8 @@
 #include "game/level/hazards/FlickeringLights.h"
 #include "game/level/hazards/GlassP.h"
 #include "game/level/hazards/HiddenTrap.h"
+#include "game/level/hazards/LavaTrap.h"
+#include "game/level/hazards/MoveTrap.h"
 #include "game/level/hazards/Trap.h"
 #include "game/level/hazards/TrapGround.h"
 #include "game/level/pickups/CoinP.h"
@@ -229,6 +231,8 @@ void RegisterGameList() {
     GlassP::RegisterType();
     DisableObjectGround::RegisterType();
     BreakableObject::RegisterType();
+    LavaTrap::RegisterType();
+    MoveTrap::RegisterType();
     FlickeringLights::RegisterType();
 
     // The on-screen controls.
