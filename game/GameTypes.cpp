@@ -56,6 +56,7 @@
 #include "game/level/hazards/DisapearGround.h"
 #include "game/level/hazards/FlickeringLights.h"
 #include "game/level/hazards/GlassP.h"
+#include "game/level/hazards/GreateTrap.h"
 #include "game/level/hazards/HiddenTrap.h"
 #include "game/level/hazards/LavaTrap.h"
 #include "game/level/hazards/MoveTrap.h"
@@ -229,6 +230,7 @@ void RegisterGameList() {
     DeadlyStream::RegisterType();
     DisapearGround::RegisterType();
     GlassP::RegisterType();
+    GreateTrap::RegisterType();
     DisableObjectGround::RegisterType();
     BreakableObject::RegisterType();
     LavaTrap::RegisterType();
