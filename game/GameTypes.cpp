@@ -47,6 +47,7 @@
 #include "game/flow/ViewConfigs.h"
 #include "game/flow/WorldGate.h"
 #include "game/flow/WorldLoader.h"
+#include "game/gui/TMPCountdown.h"
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
@@ -62,6 +63,14 @@
 #include "game/level/hazards/MoveTrap.h"
 #include "game/level/hazards/Trap.h"
 #include "game/level/hazards/TrapGround.h"
+#include "game/level/interactables/AttackableBox.h"
+#include "game/level/interactables/BombPlan.h"
+#include "game/level/interactables/Chest.h"
+#include "game/level/interactables/ChestBombItem.h"
+#include "game/level/interactables/ChestItem.h"
+#include "game/level/interactables/Door.h"
+#include "game/level/interactables/ItemCreator.h"
+#include "game/level/interactables/ItemIcon.h"
 #include "game/level/pickups/CoinP.h"
 #include "game/level/pickups/GetBoosterPointP.h"
 #include "game/level/pickups/GetPointP.h"
@@ -184,14 +193,14 @@ void RegisterGameList() {
     TransformConfigs::RegisterType();
     Item::RegisterType();
     InteractableObject::RegisterType();
-
-    // Pickups: gift points, coins and tracking volumes.
-    GetPointP::RegisterType();
-    GetBoosterPointP::RegisterType();
-    GetSkinPointP::RegisterType();
-    GetVehiclePointP::RegisterType();
-    CoinP::RegisterType();
-    PlayerEnterTracking::RegisterType();
+    AttackableBox::RegisterType();
+    Door::RegisterType();
+    BombPlan::RegisterType();
+    Chest::RegisterType();
+    ChestItem::RegisterType();
+    ChestBombItem::RegisterType();
+    ItemCreator::RegisterType();
+    ItemIcon::RegisterType();
 
     // Moving platforms, transport and the tween mover.
     MovingCTransform::RegisterType();
@@ -215,6 +224,14 @@ void RegisterGameList() {
     GroupToggler::RegisterType();
     TransformToggler::RegisterType();
     MapButton::RegisterType();
+
+    // Pickups: gift points, coins and tracking volumes.
+    GetPointP::RegisterType();
+    GetBoosterPointP::RegisterType();
+    GetSkinPointP::RegisterType();
+    GetVehiclePointP::RegisterType();
+    CoinP::RegisterType();
+    PlayerEnterTracking::RegisterType();
 
     // The player's casts and triggers.
     CastConfig::RegisterType();
@@ -248,6 +265,9 @@ void RegisterGameList() {
     Rotator::RegisterType();
     VirtualCameraControllerP::RegisterType();
     FollowCameraObjectP::RegisterType();
+
+    // Widgets shown in the world.
+    TMPCountdown::RegisterType();
 }
 
 }  // namespace

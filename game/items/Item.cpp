@@ -4,6 +4,7 @@
 #include "engine/resources/TypeRegistry.h"
 #include "game/data/ItemData.h"
 #include "game/flow/GameplayManagerP.h"
+#include "game/level/platforms/MovingCTransform.h"
 
 void Item::BeHold(engine::Transform& anchorParent) {
     transform().SetParent(&anchorParent);
@@ -35,6 +36,7 @@ void Item::RegisterType() {
     engine::TypeRegistry::Component<Item>("Item")
         .Base<VornExtension::RecylableObject>()
         .Field("Data", &Item::Data)
+        .Field("Mover", &Item::Mover)
         .Field("freeConfig", &Item::freeConfig)
         .Field("holdConfig", &Item::holdConfig);
 }

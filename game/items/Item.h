@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "extension/RecylableObject.h"
 #include "game/items/TransformConfigs.h"
 
@@ -9,6 +10,7 @@ namespace engine {
 class Transform;
 }
 class ItemData;
+class MovingCTransform;
 
 // A small pooled object the character carries in its hand, drops and collects (a key, an apple, a torch).
 class Item : public VornExtension::RecylableObject {
@@ -19,6 +21,8 @@ class Item : public VornExtension::RecylableObject {
 
     // The catalogue entry this object shows.
     std::shared_ptr<ItemData> Data;
+    // Moves and flings the item (into the monster's mouth) with a squash-and-stretch feel; may be absent.
+    engine::Ref<MovingCTransform> Mover;
     // The pose when lying in the world or placed on an anchor, and the pose in the hand.
     TransformConfigs freeConfig;
     TransformConfigs holdConfig;
