@@ -2,8 +2,9 @@
 #   cmake -DROOMRUN=<exe> -DWORK=<folder> -DARGS=<arguments joined by |> [-DSCRIPT=<jsonl>] -DEXPECT_CODE=<n>
 #         [-DEXPECT_OUTPUT=<regex>] [-DSTATE=<file in WORK>] [-DEXPECT_FRAME=<n>]
 #         [-DEXPECT_FIELDS=<path=value|...>] [-DKEEP=ON] [-DREUSE=ON] -P RunScenario.cmake
-# EXPECT_FIELDS checks state-file fields by dotted path ("player.activated=ON", "room=w1_room_2"). KEEP leaves
-# WORK in place after the run and REUSE starts from what is there, so a second launch sees the first one's data.
+# EXPECT_FIELDS checks state-file fields by dotted path ("player.activated=ON", "room=w1_room_2"), or a number
+# above a bound ("coins>0"). KEEP leaves WORK in place after the run and REUSE starts from what is there, so
+# a second launch sees the first one's data.
 # An input script is copied into WORK with @STATE@ replaced by the state file's path, and passed with
 # --input-script. ARGS may name @WORK@ for the scenario's own folder.
 cmake_minimum_required(VERSION 3.25)
@@ -40,12 +41,18 @@ if(EXPECT_FIELDS)
   file(READ ${WORK}/${STATE} state)
   string(REPLACE "|" ";" fields "${EXPECT_FIELDS}")
   foreach(field ${fields})
-    string(REGEX MATCH "^([^=]+)=(.*)$" matched "${field}")
-    string(REPLACE "." ";" path "${CMAKE_MATCH_1}")
-    set(expected "${CMAKE_MATCH_2}")
+    string(REGEX MATCH "^([^=>]+)([=>])(.*)$" matched "${field}")
+    set(name "${CMAKE_MATCH_1}")
+    set(op "${CMAKE_MATCH_2}")
+    set(expected "${CMAKE_MATCH_3}")
+    string(REPLACE "." ";" path "${name}")
     string(JSON actual ERROR_VARIABLE missing GET "${state}" ${path})
-    if(missing OR NOT "${actual}" STREQUAL "${expected}")
-      message(FATAL_ERROR "state field ${CMAKE_MATCH_1} is '${actual}', expected '${expected}'\n${state}")
+    if(op STREQUAL ">")
+      if(missing OR NOT "${actual}" GREATER "${expected}")
+        message(FATAL_ERROR "state field ${name} is '${actual}', expected more than ${expected}\n${state}")
+      endif()
+    elseif(missing OR NOT "${actual}" STREQUAL "${expected}")
+      message(FATAL_ERROR "state field ${name} is '${actual}', expected '${expected}'\n${state}")
     endif()
   endforeach()
 endif()
