@@ -51,6 +51,18 @@
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
+#include "game/level/hazards/BreakableObject.h"
+#include "game/level/hazards/DeadlyStream.h"
+#include "game/level/hazards/DisableObjectGround.h"
+#include "game/level/hazards/DisapearGround.h"
+#include "game/level/hazards/FlickeringLights.h"
+#include "game/level/hazards/GlassP.h"
+#include "game/level/hazards/GreateTrap.h"
+#include "game/level/hazards/HiddenTrap.h"
+#include "game/level/hazards/LavaTrap.h"
+#include "game/level/hazards/MoveTrap.h"
+#include "game/level/hazards/Trap.h"
+#include "game/level/hazards/TrapGround.h"
 #include "game/level/interactables/AttackableBox.h"
 #include "game/level/interactables/BombPlan.h"
 #include "game/level/interactables/Chest.h"
@@ -227,6 +239,20 @@ void RegisterGameList() {
     PlayerTriggerArea::RegisterType();
     PlayerTrigger::RegisterType();
     InteractableTrigger::RegisterType();
+
+    // Hazards and traps.
+    Trap::RegisterType();
+    HiddenTrap::RegisterType();
+    TrapGround::RegisterType();
+    DeadlyStream::RegisterType();
+    DisapearGround::RegisterType();
+    GlassP::RegisterType();
+    GreateTrap::RegisterType();
+    DisableObjectGround::RegisterType();
+    BreakableObject::RegisterType();
+    LavaTrap::RegisterType();
+    MoveTrap::RegisterType();
+    FlickeringLights::RegisterType();
 
     // The on-screen controls.
     InputManagerP::RegisterType();

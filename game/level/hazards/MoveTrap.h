@@ -1,0 +1,62 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class Transform;
+}
+
+// A body that travels along its markers and back, for ever: a pause, the outward run from the first
+// marker, a short halt at the far end, the run back. Every cycle starts again from the first marker.
+class MoveTrap : public engine::Component {
+  public:
+    static void RegisterType();
+
+    // Real seconds the body halts at the far end.
+    static constexpr float TurnPause = 0.5f;
+
+    const char* TypeName() const override { return "MoveTrap"; }
+
+    // Game seconds of the outward run.
+    float timeMoveClose = 1.f;
+    // Game seconds of the run back.
+    float timeMoveOpen = 1.f;
+    // The moving body.
+    engine::Ref<engine::Transform> TrapOri;
+    // Game seconds before each outward run.
+    float timeDelay = 0.f;
+    // Easing of the outward run; the run back eases as tweens do by default.
+    engine::Ease ease = engine::Ease::Linear;
+    // The path markers, in order; at least two.
+    std::vector<engine::Ref<engine::Transform>> points;
+    // The running path tween.
+    engine::Tween tween;
+
+    // Starts the cycle over from its pause, dropping the one under way.
+    void Move();
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    std::vector<engine::FieldProblem> ContentProblems() const override;
+
+  private:
+    engine::Routine Cycle();
+    void Stop();
+    void OnArrived();
+    void OnBack();
+
+    // The marker positions read when the cycle began.
+    std::vector<engine::Vector3> path;
+    engine::Tween turnPause;
+    engine::RoutineHandle cycle;
+    bool started = false;
+};
