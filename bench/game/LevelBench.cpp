@@ -28,6 +28,7 @@
 #include "game/flow/GameplayManagerP.h"
 #include "game/level/hazards/FlickeringLights.h"
 #include "game/level/hazards/MoveTrap.h"
+#include "game/level/platforms/MoveObjectP.h"
 #include "game/level/switches/TransformToggler.h"
 #include "game/player/camera/Rotator.h"
 #include "game/player/input/InputManagerP.h"
@@ -95,7 +96,7 @@ BENCHMARK(BM_WorldFrame)->Iterations(measuredFrames)->Unit(benchmark::kMicroseco
 // allocations divided by the count read as the cost of one object of that kind.
 constexpr int instances = 100;
 
-enum class Kind { MoveTrap, FlickeringLights, SpinningAnim, YoYoAnimation, TransformToggler };
+enum class Kind { MoveObjectP, MoveTrap, FlickeringLights, SpinningAnim, YoYoAnimation, TransformToggler };
 
 // The gates of the toggler benchmark, opened and closed in turn every half second (each move takes 0.4 s).
 constexpr int toggleFrames = 30;
@@ -104,6 +105,19 @@ std::vector<TransformToggler*> gates;
 void AddInstance(Kind kind, int index) {
     const engine::Vector3 at{static_cast<float>(index % 10) * 4.f, 1.f, static_cast<float>(index / 10) * 4.f};
     switch (kind) {
+        case Kind::MoveObjectP: {
+            // A platform turning to face its way round a closed square of markers, pausing at each.
+            auto* platform = TestWorld::Object("Platform", at)->AddComponent<MoveObjectP>();
+            for (const engine::Vector3& offset :
+                 {engine::Vector3{0.f}, engine::Vector3{3.f, 0.f, 0.f}, engine::Vector3{3.f, 0.f, 3.f},
+                  engine::Vector3{0.f, 0.f, 3.f}})
+                platform->points.emplace_back(&TestWorld::Object("Marker", at + offset)->transform());
+            platform->timeMove = 2.f;
+            platform->timeDelay = 0.3f;
+            platform->closedPath = true;
+            platform->lookAtTarget = true;
+            break;
+        }
         case Kind::MoveTrap: {
             // A blade running out through three markers and back, with a pause before each run.
             engine::GameObject* blade = TestWorld::Object("Blade", at);
@@ -186,6 +200,9 @@ void BM_ObjectKind(benchmark::State& state, Kind kind) {
     state.counters["allocs_total"] = static_cast<double>(allocations.Count());
     state.counters["objects"] = instances;
 }
+BENCHMARK_CAPTURE(BM_ObjectKind, MoveObjectP, Kind::MoveObjectP)
+    ->Iterations(measuredFrames)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ObjectKind, MoveTrap, Kind::MoveTrap)
     ->Iterations(measuredFrames)
     ->Unit(benchmark::kMicrosecond);
