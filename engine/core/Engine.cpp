@@ -18,6 +18,9 @@ Engine* current = nullptr;
 Engine::Engine(EngineSettings settings) : settings_(settings) {
     ENGINE_ASSERT(!current, "a second engine is made while one runs");
     current = this;
+    // The run's log is made first, so it is reset last: what other statics log as they go still counts in
+    // this run and reaches its log file.
+    Log::ErrorCount();
     Time::Clock& clock = Time::Internal();
     clock = Time::Clock{};
     clock.fixedDeltaTime = settings_.fixedDeltaTime;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 
 namespace {
@@ -34,6 +35,11 @@ struct ReachesLater {
     ~ReachesLater() { History().push_back("reached " + later->name); }
 };
 engine::Static<ReachesLater> reachesLater;
+
+struct LogsAsItGoes {
+    ~LogsAsItGoes() { engine::Log::Error("a static complains as it goes"); }
+};
+engine::Static<LogsAsItGoes> logsAsItGoes;
 
 class StaticResetTest : public ::testing::Test {
   protected:
@@ -78,6 +84,19 @@ TEST_F(StaticResetTest, AStaticReachedWhileResettingStartsTheNextRunFreshAndGoes
     History().clear();
     { engine::Engine next; }
     EXPECT_EQ(History(), (std::vector<std::string>{"gone later"}));
+}
+
+TEST_F(StaticResetTest, WhatAStaticLogsAsItGoesCountsInTheRunThatEnds) {
+    engine::Log::SetQuiet(true);
+    {
+        engine::Engine engine;
+        *logsAsItGoes;  // made before anything of the run was logged
+    }
+    {
+        engine::Engine next;
+        EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    }
+    engine::Log::SetQuiet(false);
 }
 
 }  // namespace
