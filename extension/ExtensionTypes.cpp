@@ -39,9 +39,16 @@
 #include "extension/audio/AudioItem.h"
 #include "extension/audio/AudioManager.h"
 #include "extension/audio/AudioMixerGroupType.h"
+#include "extension/gui/AutoMatchCanvas.h"
 #include "extension/gui/BaseGUI.h"
 #include "extension/gui/BasePauseGUI.h"
 #include "extension/gui/BasePopupGUI.h"
+#include "extension/gui/ButtonScale.h"
+#include "extension/gui/RateGUI.h"
+#include "extension/gui/RateStar.h"
+#include "extension/gui/ToggleButton.h"
+#include "extension/gui/ToggleConfigs.h"
+#include "extension/gui/TransitionGUI.h"
 
 namespace VornExtension {
 
@@ -89,6 +96,13 @@ void RegisterExtensionTypes() {
     GUI::BaseGUI::RegisterType();
     GUI::BasePopupGUI::RegisterType();
     GUI::BasePauseGUI::RegisterType();
+    GUI::RateStar::RegisterType();
+    GUI::RateGUI::RegisterType();
+    GUI::TransitionGUI::RegisterType();
+    GUI::ButtonScale::RegisterType();
+    GUI::ToggleConfigs::RegisterType();
+    GUI::ToggleButton::RegisterType();
+    GUI::AutoMatchCanvas::RegisterType();
 }
 
 }  // namespace VornExtension
