@@ -11,6 +11,8 @@
 #include "extension/DateTimeExtension.h"
 #include "extension/PlayerDatas.h"
 #include "extension/VornLogger.h"
+#include "extension/gui/GUIController.h"
+#include "extension/gui/RateGUI.h"
 
 namespace VornExtension {
 
@@ -86,7 +88,12 @@ float GameExtensions::GetTotalSquareMagnitude(const std::vector<engine::Vector2>
 }
 
 void GameExtensions::OpenRateGUI() {
-    // The rating screen belongs to the screen framework, which opens it here once it has one.
+    auto* screens = GUI::GUIController::Ins();
+    if (screens->HasTemplate("RateGUI")) {
+        screens->Open<GUI::RateGUI>();
+        return;
+    }
+    // Without its template the game goes on unrated.
     if (*rateGuiMissingLogged) return;
     rateGuiMissingLogged = true;
     engine::Log::Warning("RateGUI not available");

@@ -47,6 +47,7 @@
 #include "game/flow/ViewConfigs.h"
 #include "game/flow/WorldGate.h"
 #include "game/flow/WorldLoader.h"
+#include "game/gui/BlockPopupArea.h"
 #include "game/gui/TMPCountdown.h"
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
@@ -268,6 +269,7 @@ void RegisterGameList() {
 
     // Widgets shown in the world.
     TMPCountdown::RegisterType();
+    BlockPopupArea::RegisterType();
 }
 
 }  // namespace

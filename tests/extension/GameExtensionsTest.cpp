@@ -6,6 +6,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "extension/GameExtensions.h"
 #include "extension/PlayerDatas.h"
 #include "extension/VornLogger.h"
@@ -70,6 +71,8 @@ TEST_F(GameExtensionsTest, GameStartRunsOncePerRun) {
 }
 
 TEST_F(GameExtensionsTest, RatingPromptOpensOnTheFirstAndFifthOpportunityOnly) {
+    // Content without the prompt's template (RateGUITest opens the real one).
+    engine::Resources::SetRoot(ROOMRUN_TEST_DATA_DIR "/gui");
     std::vector<bool> opened;
     for (int i = 0; i < 7; ++i)
         opened.push_back(GameExtensions::RateApp());
