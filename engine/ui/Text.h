@@ -65,7 +65,7 @@ class Text : public Graphic {
         int maxSize = 0;
         Vector2 rectSize{0.f, 0.f};
         Color color;
-        bool operator==(const CacheKey&) const = default;
+        bool Matches(const Text& text, Vector2 rectSize) const;
     };
     mutable CacheKey cacheKey_;
     mutable bool cached_ = false;
