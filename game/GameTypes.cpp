@@ -47,7 +47,9 @@
 #include "game/flow/ViewConfigs.h"
 #include "game/flow/WorldGate.h"
 #include "game/flow/WorldLoader.h"
+#include "game/gui/CountDownGroupP.h"
 #include "game/gui/TMPCountdown.h"
+#include "game/gui/TimeCounterP.h"
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
@@ -268,6 +270,8 @@ void RegisterGameList() {
 
     // Widgets shown in the world.
     TMPCountdown::RegisterType();
+    TimeCounterP::RegisterType();
+    CountDownGroupP::RegisterType();
 }
 
 }  // namespace
