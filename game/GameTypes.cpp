@@ -48,7 +48,11 @@
 #include "game/flow/WorldGate.h"
 #include "game/flow/WorldLoader.h"
 #include "game/gui/BlockPopupArea.h"
+#include "game/gui/CountDownGroupP.h"
+#include "game/gui/JumpUI.h"
 #include "game/gui/TMPCountdown.h"
+#include "game/gui/TimeCounterP.h"
+#include "game/gui/TimeDisplayP.h"
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
@@ -270,6 +274,10 @@ void RegisterGameList() {
     // Widgets shown in the world.
     TMPCountdown::RegisterType();
     BlockPopupArea::RegisterType();
+    TimeCounterP::RegisterType();
+    CountDownGroupP::RegisterType();
+    TimeDisplayP::RegisterType();
+    JumpUI::RegisterType();
 }
 
 }  // namespace

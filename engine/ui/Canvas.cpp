@@ -60,13 +60,19 @@ void Canvas::Place() {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> ordered;
+    RootCanvases(ordered);
+    return ordered;
+}
+
+void Canvas::RootCanvases(std::vector<Canvas*>& ordered) {
+    ordered.clear();
     for (Canvas* canvas : Canvases().enabled)
         if (canvas->IsRootCanvas()) ordered.push_back(canvas);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Canvas* a, const Canvas* b) {
+    // Enable orders are unique, so a plain sort is stable here; std::stable_sort would allocate a buffer.
+    std::sort(ordered.begin(), ordered.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->enableOrder_ < b->enableOrder_;
     });
-    return ordered;
 }
 
 void Canvas::Awake() {

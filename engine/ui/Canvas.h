@@ -29,6 +29,8 @@ class Canvas final : public Component {
 
     // Enabled root canvases on active objects in drawing order (bottom first).
     static std::vector<Canvas*> RootCanvases();
+    // The same into `out` (cleared first), which keeps its capacity: what every frame's layout uses.
+    static void RootCanvases(std::vector<Canvas*>& out);
 
     void Awake() override;
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/resources/TypeRegistry.h"
+#include "engine/ui/Icons.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiPainter.h"
@@ -12,6 +13,11 @@ namespace engine {
 std::vector<RichText::Run> Text::Runs() const {
     // Tinted when drawn, so a fading button does not lay its label out again every frame.
     const bool bold = fontStyle == FontStyle::Bold;
+    if (fontStyle == FontStyle::Icon) {
+        // The whole label in the icon font: an icon's name or code point, or the glyphs themselves.
+        std::string glyph;
+        return {RichText::Run{Icons::Find(text, glyph) ? glyph : text, color, false, true}};
+    }
     if (supportRichText) return RichText::Parse(text, color, bold);
     return {RichText::Run{text, color, bold}};
 }
@@ -24,8 +30,18 @@ TextLayout Text::LayoutAt(int size, float wrapWidth) const {
     return TextLayout::Build(Runs(), size, wrapWidth, lineSpacing);
 }
 
+bool Text::CacheKey::Matches(const Text& t, Vector2 size) const {
+    return fontSize == t.fontSize && fontStyle == t.fontStyle && rich == t.supportRichText &&
+           wrap == t.horizontalOverflow && lineSpacing == t.lineSpacing &&
+           bestFit == t.resizeTextForBestFit && minSize == t.resizeTextMinSize &&
+           maxSize == t.resizeTextMaxSize && rectSize == size && color == t.color && text == t.text;
+}
+
 const TextLayout& Text::Layout() const {
     const UiRect rect = rectTransform().LocalRect();
+    // Compared in place: drawing asks for the layout several times a frame, and a copy of a long text
+    // would allocate every time.
+    if (cached_ && cacheKey_.Matches(*this, rect.Size())) return layout_;
     CacheKey key{text,
                  fontSize,
                  fontStyle,
@@ -37,7 +53,6 @@ const TextLayout& Text::Layout() const {
                  resizeTextMaxSize,
                  rect.Size(),
                  color};
-    if (cached_ && key == cacheKey_) return layout_;
     const float wrapWidth = horizontalOverflow == WrapMode::Wrap ? std::max(rect.width, 1e-3f) : 0.f;
     int size = fontSize;
     if (resizeTextForBestFit) {

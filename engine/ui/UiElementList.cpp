@@ -48,7 +48,8 @@ bool ClipContains(const ScreenRect& clip, Vector2 point) {
 
 void UiElementList::Build() {
     elements_.clear();
-    for (Canvas* canvas : Canvas::RootCanvases()) {
+    Canvas::RootCanvases(canvases_);
+    for (Canvas* canvas : canvases_) {
         canvas->Place();
         Visit(canvas->gameObject(), *canvas, Frame{}, true);
     }

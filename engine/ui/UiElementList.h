@@ -57,6 +57,7 @@ class UiElementList {
     bool Hits(const Element& element, Vector2 point) const;
 
     std::vector<Element> elements_;
+    std::vector<Canvas*> canvases_;
 };
 
 }  // namespace engine

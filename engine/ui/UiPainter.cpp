@@ -23,8 +23,11 @@ void UiPainter::AddMesh(const UiMesh& local, const Texture* texture) {
     ENGINE_ASSERT(current_, "a mesh is added outside a graphic's Draw");
     if (local.indices.empty()) return;
     const auto base = static_cast<std::uint32_t>(vertices_.size());
+    // Flat points need only the matrix's 2D part: two axes and the offset, not a 4 × 4 product each.
+    const Matrix4& m = current_->toScreen;
+    const Vector2 xAxis(m[0]), yAxis(m[1]), offset(m[3]);
     for (UiMesh::Vertex vertex : local.vertices) {
-        vertex.position = Vector2(current_->toScreen * Vector4(vertex.position, 0.f, 1.f));
+        vertex.position = xAxis * vertex.position.x + yAxis * vertex.position.y + offset;
         vertex.color.a *= current_->alpha;
         vertices_.push_back(vertex);
     }
