@@ -181,6 +181,35 @@ def super_jump():
     return out
 
 
+def glass_break():
+    """A bright crash of high noise over a few glassy rings that fall away."""
+    crash = soft_noise(0.45, 71, 0.15, 0.12)
+    rings = mix(tone(0.45, 2300, 2100, release=0.35, harmonics=(1.0, 0.4)),
+                tone(0.45, 3100, 2900, release=0.3), tone(0.45, 1700, 1650, release=0.4))
+    return mix(crash, crash, [r * decay(i, RATE, 0.2) for i, r in enumerate(rings)])
+
+
+def lava_burst():
+    """A low gurgle that bursts: a falling rumble under dull, bubbling noise."""
+    count = int(0.6 * RATE)
+    bubble = soft_noise(0.6, 81, 0.9, 0.4)
+    pops = [bubble[i] * (0.6 + 0.4 * math.sin(2 * math.pi * 9 * i / RATE)) for i in range(count)]
+    return mix(thump(0.6, 90, 40, 0.35), pops, pops)
+
+
+def trap_snap():
+    """A metal clang: a sharp hit with two inharmonic rings."""
+    hit = soft_noise(0.3, 91, 0.3, 0.03)
+    return mix(hit, tone(0.3, 820, 800, release=0.25, harmonics=(1.0, 0.6, 0.3)),
+               [v * decay(i, RATE, 0.15) for i, v in enumerate(tone(0.3, 1370, 1350, release=0.2))])
+
+
+def warning():
+    """Two short high beeps, the same pitch: something is about to happen here."""
+    beep = tone(0.08, note(24), release=0.02, harmonics=(1.0, 0.2))
+    return sequence([beep, [0.0] * int(0.06 * RATE), beep])
+
+
 def write(path, samples, rate, peak=PEAK):
     top = max(1e-9, max(abs(s) for s in samples))
     frames = b"".join(struct.pack("<h", int(round(s / top * peak * 32767))) for s in samples)
@@ -209,6 +238,10 @@ CLIPS = {
     "Action": (action, RATE),
     "Collect": (collect, RATE),
     "SuperJump": (super_jump, RATE),
+    "GlassBreak": (glass_break, RATE),
+    "LavaBurst": (lava_burst, RATE),
+    "TrapSnap": (trap_snap, RATE),
+    "Warning": (warning, RATE),
 }
 
 
