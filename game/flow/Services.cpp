@@ -13,6 +13,7 @@
 #include "engine/core/StaticReset.h"
 #include "extension/PlayerDatas.h"
 #include "game/flow/GiftOffer.h"
+#include "game/flow/RewardedVideoRequest.h"
 #include "game/flow/ServiceListener.h"
 
 namespace {
@@ -72,6 +73,7 @@ void Services::ReportMissing(std::string_view name) {
 namespace {
 engine::Static<Services::EventSink> eventSink;
 engine::Static<Services::ShowFullHandler> showFullHandler;
+engine::Static<Services::ShowRewardedHandler> showRewardedHandler;
 }  // namespace
 
 void Services::SetEventSink(EventSink sink) {
@@ -80,6 +82,10 @@ void Services::SetEventSink(EventSink sink) {
 
 void Services::SetShowFullHandler(ShowFullHandler handler) {
     showFullHandler = std::move(handler);
+}
+
+void Services::SetShowRewardedHandler(ShowRewardedHandler handler) {
+    showRewardedHandler = std::move(handler);
 }
 
 void Services::LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) {
@@ -103,6 +109,21 @@ void Services::ShowFull(const std::string& location, std::function<void()> finis
     }
     Skipped("ShowFull " + location, "AdManager");
     if (finish) finish();
+}
+
+void Services::ShowRewardedVideo(const std::string& location, std::function<void(bool)> finished) {
+    RewardedVideoRequest request{location, std::nullopt};
+    Tell([&](ServiceListener& listener) { listener.OnRewardedVideoRequested(request); });
+    if (request.finished) {
+        if (finished) finished(*request.finished);
+        return;
+    }
+    if (*showRewardedHandler) {
+        (*showRewardedHandler)(location, std::move(finished));
+        return;
+    }
+    Skipped("ShowRewardedVideo " + location, "AdManager");
+    if (finished) finished(false);
 }
 
 void Services::OpenScreen(const std::string& screen) {
@@ -159,6 +180,18 @@ void Services::SetFlyVehicleDelaysSource(FlyVehicleDelaysSource source) {
 
 FlyVehicleDelays Services::RemoteFlyVehicleDelays() {
     return *flyVehicleDelaysSource ? (*flyVehicleDelaysSource)() : FlyVehicleDelays{};
+}
+
+namespace {
+engine::Static<Services::RatePromptRulesSource> ratePromptRulesSource;
+}  // namespace
+
+void Services::SetRatePromptRulesSource(RatePromptRulesSource source) {
+    ratePromptRulesSource = std::move(source);
+}
+
+RatePromptRules Services::RemoteRatePromptRules() {
+    return *ratePromptRulesSource ? (*ratePromptRulesSource)() : RatePromptRules{};
 }
 
 void Services::SoftVibrate() {
