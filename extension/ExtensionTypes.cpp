@@ -18,10 +18,19 @@
 #include "extension/animation/ClockWiseAnimation.h"
 #include "extension/animation/ColoringAnim.h"
 #include "extension/animation/FadingSpriteRenderer.h"
+#include "extension/animation/GUIAnim.h"
+#include "extension/animation/GraphicAnimConfigs.h"
+#include "extension/animation/GraphicFade.h"
+#include "extension/animation/GraphicFadeConfig.h"
+#include "extension/animation/GraphicMove.h"
+#include "extension/animation/GraphicScale.h"
+#include "extension/animation/GraphicState.h"
 #include "extension/animation/LoadingTextAnim.h"
 #include "extension/animation/LoopingAnim.h"
 #include "extension/animation/MaterialOffsetAnim.h"
+#include "extension/animation/MoveConfigs.h"
 #include "extension/animation/ScaleAnim.h"
+#include "extension/animation/ScaleConfigs.h"
 #include "extension/animation/ShakingAnim.h"
 #include "extension/animation/SingleAnimation.h"
 #include "extension/animation/SpinningAnim.h"
@@ -30,6 +39,9 @@
 #include "extension/audio/AudioItem.h"
 #include "extension/audio/AudioManager.h"
 #include "extension/audio/AudioMixerGroupType.h"
+#include "extension/gui/BaseGUI.h"
+#include "extension/gui/BasePauseGUI.h"
+#include "extension/gui/BasePopupGUI.h"
 
 namespace VornExtension {
 
@@ -64,6 +76,19 @@ void RegisterExtensionTypes() {
     Animation::ShakingAnim::RegisterType();
     Animation::LoadingTextAnim::RegisterType();
     Animation::BGLoop::RegisterType();
+    Animation::RegisterGraphicState();
+    Animation::GraphicAnimConfigs::RegisterType();
+    Animation::GraphicFadeConfig::RegisterType();
+    Animation::MoveConfigs::RegisterType();
+    Animation::ScaleConfigs::RegisterType();
+    Animation::BaseGraphicAnim::RegisterType();
+    Animation::GraphicFade::RegisterType();
+    Animation::GraphicMove::RegisterType();
+    Animation::GraphicScale::RegisterType();
+    Animation::GUIAnim::RegisterType();
+    GUI::BaseGUI::RegisterType();
+    GUI::BasePopupGUI::RegisterType();
+    GUI::BasePauseGUI::RegisterType();
 }
 
 }  // namespace VornExtension
