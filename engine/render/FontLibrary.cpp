@@ -18,7 +18,27 @@ constexpr float kRoughAdvance = 0.6f;     // of the size, per character, when th
 constexpr float kRoughLineHeight = 1.2f;  // of the size
 
 size_t StyleIndex(FontStyle style) {
-    return style == FontStyle::Bold ? 1 : 0;
+    return static_cast<size_t>(style);
+}
+
+// What each face opens first, the Debian package that holds it, and what stands in when it is missing.
+struct Face {
+    const char* file;
+    const char* package;
+    const char* fallback;
+    const char* fallbackPackage;
+};
+
+Face FaceOf(FontStyle style) {
+    switch (style) {
+        case FontStyle::Bold:
+            return {Fonts::kBoldFile, "fonts-roboto-unhinted", Fonts::kBoldFallbackFile, "fonts-dejavu-core"};
+        case FontStyle::Icon:
+            return {Fonts::kIconFile, "fonts-fork-awesome", nullptr, nullptr};
+        case FontStyle::Regular:
+            break;
+    }
+    return {Fonts::kRegularFile, "fonts-roboto-unhinted", Fonts::kRegularFallbackFile, "fonts-dejavu-core"};
 }
 
 bool IsUtf8Continuation(char c) {
@@ -33,7 +53,7 @@ FontLibrary& FontLibrary::Get() {
 
 FontLibrary::~FontLibrary() {
     for (OpenFont& open : open_)
-        TTF_CloseFont(open.font);
+        if (open.font) TTF_CloseFont(open.font);
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -43,7 +63,7 @@ void FontLibrary::SetFontFile(FontStyle style, std::filesystem::path file) {
     filesSet_[index] = true;
     std::erase_if(open_, [&](const OpenFont& open) {
         if (open.style != style) return false;
-        TTF_CloseFont(open.font);
+        if (open.font) TTF_CloseFont(open.font);
         return true;
     });
 }
@@ -66,21 +86,24 @@ TTF_Font* FontLibrary::Font(FontStyle style, int size) {
         ttfStarted_ = true;
     }
     const size_t index = StyleIndex(style);
-    const std::string file =
-        filesSet_[index] ? files_[index].string()
-                         : std::string(style == FontStyle::Bold ? Fonts::kBoldFile : Fonts::kRegularFile);
-    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
-    if (!font) {
-        if (std::find(reported_.begin(), reported_.end(), file) == reported_.end()) {
-            reported_.push_back(file);
-            Log::Error(
-                fmt::format("Cannot open the font '{}': {}; install fonts-dejavu-core (scripts/setup). Text "
-                            "is measured roughly and not drawn",
-                            file, TTF_GetError()));
-        }
-        return nullptr;
-    }
+    const Face face = FaceOf(style);
+    const std::string file = filesSet_[index] ? files_[index].string() : std::string(face.file);
+    // A file the game was pointed at is not one a package installs.
+    const char* package = filesSet_[index] ? "the font file or fix its path" : face.package;
+    TTF_Font* font = Open(file, size, package, face.fallback ? "DejaVu Sans stands in" : nullptr);
+    if (!font && face.fallback) font = Open(face.fallback, size, face.fallbackPackage, nullptr);
     open_.push_back({style, size, font});
+    return font;
+}
+
+TTF_Font* FontLibrary::Open(const std::string& file, int size, const char* package, const char* instead) {
+    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+    if (!font && std::find(reported_.begin(), reported_.end(), file) == reported_.end()) {
+        reported_.push_back(file);
+        Log::Error(fmt::format("Cannot open the font '{}': {}; install {} (scripts/setup). {}", file,
+                               TTF_GetError(), package,
+                               instead ? instead : "Its text is measured roughly and not drawn"));
+    }
     return font;
 }
 

@@ -5,7 +5,8 @@
 namespace engine {
 
 void RegisterFontStyle() {
-    TypeRegistry::Enum<FontStyle>("FontStyle", {{"Regular", FontStyle::Regular}, {"Bold", FontStyle::Bold}});
+    TypeRegistry::Enum<FontStyle>(
+        "FontStyle", {{"Regular", FontStyle::Regular}, {"Bold", FontStyle::Bold}, {"Icon", FontStyle::Icon}});
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/resources/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/internal/RoundedTextures.h"
 
 namespace engine {
 
@@ -31,6 +33,26 @@ float PositiveModulo(float value, float modulus) {
     return r < 0.f ? r + modulus : r;
 }
 
+// A rectangle sliced nine ways from a disc texture: corners of `radius` take the texture's quarters, the
+// edges and the middle stretch its centre line and texel.
+void AddSliced(UiMesh& mesh, Vector2 min, Vector2 max, float radius, Color color) {
+    const float xs[4] = {min.x, min.x + radius, max.x - radius, max.x};
+    const float ys[4] = {min.y, min.y + radius, max.y - radius, max.y};
+    static constexpr float kUv[4] = {0.f, 0.5f, 0.5f, 1.f};
+    for (int row = 0; row < 3; ++row) {
+        if (ys[row + 1] - ys[row] <= 0.f) continue;
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] - xs[column] <= 0.f) continue;
+            mesh.AddQuad({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {kUv[column], kUv[row]},
+                         {kUv[column + 1], kUv[row + 1]}, color);
+        }
+    }
+}
+
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
 }  // namespace
 
 void Image::SetNativeSize() {
@@ -40,16 +62,64 @@ void Image::SetNativeSize() {
     rect.SetSizeDelta(sprite->NativeSize());
 }
 
+bool Image::IsRounded() const {
+    return cornerRadius > 0.f && !sprite;
+}
+
+float Image::RadiusIn(Vector2 min, Vector2 max) const {
+    // Inside an outline the corners stay concentric with the outer ones.
+    const float radius = outlineWidth > 0.f ? cornerRadius - outlineWidth : cornerRadius;
+    return std::max(0.f, std::min({radius, (max.x - min.x) * 0.5f, (max.y - min.y) * 0.5f}));
+}
+
 const Texture* Image::MainTexture() const {
+    if (IsRounded()) return &RoundedCornerTexture();
     return sprite.get();
+}
+
+void Image::Draw(UiPainter& painter) const {
+    const bool shadow = shadowColor.a > 0.f;
+    const bool outline = IsRounded() && outlineWidth > 0.f;
+    if (shadow || outline) {
+        const UiRect rect = rectTransform().LocalRect();
+        const Color tint = Tint();
+        const float alpha = DrawnColor().a;
+        UiMesh& mesh = painter.Scratch();
+        if (shadow) {
+            mesh.Clear();
+            const Vector2 spread(shadowSoftness);
+            const float corner =
+                IsRounded() ? std::min({cornerRadius, rect.width * 0.5f, rect.height * 0.5f}) : 0.f;
+            const float radius = corner + shadowSoftness;
+            Color color = shadowColor;
+            color.a *= alpha;
+            AddSliced(mesh, rect.Min() + shadowOffset - spread, rect.Max() + shadowOffset + spread, radius,
+                      color);
+            painter.AddMesh(mesh, &SoftShadowTexture());
+        }
+        if (outline) {
+            mesh.Clear();
+            const float radius = std::min({cornerRadius, rect.width * 0.5f, rect.height * 0.5f});
+            AddSliced(mesh, rect.Min(), rect.Max(), radius, Times(outlineColor, tint));
+            painter.AddMesh(mesh, &RoundedCornerTexture());
+        }
+    }
+    Graphic::Draw(painter);
 }
 
 void Image::PopulateMesh(UiMesh& mesh) const {
     mesh.Clear();
-    const UiRect rect = rectTransform().LocalRect();
+    UiRect rect = rectTransform().LocalRect();
     const Color tint = DrawnColor();
+    if (IsRounded() && outlineWidth > 0.f) {
+        const float inset = std::min({outlineWidth, rect.width * 0.5f, rect.height * 0.5f});
+        rect = {rect.x + inset, rect.y + inset, rect.width - inset * 2.f, rect.height - inset * 2.f};
+    }
     if (type == Type::Simple) {
-        mesh.AddQuad(rect.Min(), rect.Max(), {0.f, 0.f}, {1.f, 1.f}, tint);
+        if (IsRounded())
+            AddSliced(mesh, rect.Min(), rect.Max(), RadiusIn(rect.Min(), rect.Max()), tint);
+        else
+            mesh.AddQuad(rect.Min(), rect.Max(), {0.f, 0.f}, {1.f, 1.f}, tint);
         return;
     }
     if (fillAmount <= 0.f) return;
@@ -72,7 +142,10 @@ void Image::AddLinearFill(UiMesh& mesh, Vector2 min, Vector2 max, Color tint) co
         max[axis] = min[axis] + length;
         uvMax[axis] = fill;
     }
-    mesh.AddQuad(min, max, uvMin, uvMax, tint);
+    if (IsRounded())
+        AddSliced(mesh, min, max, RadiusIn(min, max), tint);
+    else
+        mesh.AddQuad(min, max, uvMin, uvMax, tint);
 }
 
 void Image::AddRadialFill(UiMesh& mesh, Vector2 min, Vector2 max, Color tint) const {
@@ -118,7 +191,13 @@ void Image::RegisterType() {
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillOrigin", &Image::fillOrigin)
-        .Field("fillClockwise", &Image::fillClockwise);
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("cornerRadius", &Image::cornerRadius)
+        .Field("outlineWidth", &Image::outlineWidth)
+        .Field("outlineColor", &Image::outlineColor)
+        .Field("shadowColor", &Image::shadowColor)
+        .Field("shadowOffset", &Image::shadowOffset)
+        .Field("shadowSoftness", &Image::shadowSoftness);
 }
 
 }  // namespace engine

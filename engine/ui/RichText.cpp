@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/ui/Icons.h"
+
 namespace engine {
 
 namespace {
@@ -38,12 +40,13 @@ int HexDigit(char c) {
     return -1;
 }
 
-enum class TagKind { Color, Bold, Italic, Size };
+enum class TagKind { Color, Bold, Italic, Size, Icon };
 
 struct Tag {
     TagKind kind;
     bool closing = false;
     Color color;        // opening colour tags
+    std::string glyph;  // icon tags: the glyph as UTF-8
     size_t length = 0;  // characters from '<' to '>' inclusive
 };
 
@@ -75,6 +78,10 @@ std::optional<Tag> ReadTag(std::string_view text, size_t at) {
                                  return std::isdigit(static_cast<unsigned char>(c)) != 0;
                              })))
             return std::nullopt;
+    } else if (EqualsIgnoringCase(name, "icon")) {
+        // An icon stands alone: it has no closing tag.
+        tag.kind = TagKind::Icon;
+        if (tag.closing || !Icons::Find(value, tag.glyph)) return std::nullopt;
     } else if (EqualsIgnoringCase(name, "b") && !hasValue) {
         tag.kind = TagKind::Bold;
     } else if (EqualsIgnoringCase(name, "i") && !hasValue) {
@@ -111,13 +118,14 @@ std::vector<RichText::Run> RichText::Parse(std::string_view text, Color baseColo
     int boldDepth = 0;
     int italicDepth = 0;
     int sizeDepth = 0;
-    auto append = [&](std::string_view piece) {
+    auto append = [&](std::string_view piece, bool icon = false) {
         const Color color = colors.back();
-        const bool isBold = bold || boldDepth > 0;
-        if (!runs.empty() && runs.back().color == color && runs.back().bold == isBold)
+        const bool isBold = !icon && (bold || boldDepth > 0);
+        if (!runs.empty() && runs.back().color == color && runs.back().bold == isBold &&
+            runs.back().icon == icon)
             runs.back().text.append(piece);
         else
-            runs.push_back(Run{std::string(piece), color, isBold});
+            runs.push_back(Run{std::string(piece), color, isBold, icon});
     };
     size_t plainStart = 0;
     size_t i = 0;
@@ -141,7 +149,9 @@ std::vector<RichText::Run> RichText::Parse(std::string_view text, Color baseColo
             continue;
         }
         if (i > plainStart) append(text.substr(plainStart, i - plainStart));
-        if (depth)
+        if (tag->kind == TagKind::Icon)
+            append(tag->glyph, true);
+        else if (depth)
             *depth += tag->closing ? -1 : 1;
         else if (tag->closing)
             colors.pop_back();

@@ -8,7 +8,8 @@
 namespace engine {
 
 // Markup in UI texts: <color=#RRGGBB>, <color=#RRGGBBAA> or <color=red> … </color>, <b> … </b>,
-// <i> … </i> and <size=N> … </size>, nested. Tags that are not one of these, or that close nothing, are
+// <i> … </i> and <size=N> … </size>, nested, and <icon=NAME> (a glyph of the icon font by name or code
+// point, see Icons), which has no closing tag. Tags that are not one of these, or that close nothing, are
 // ordinary text. An open tag lasts to the end of the text.
 class RichText {
   public:
@@ -17,6 +18,8 @@ class RichText {
         std::string text;
         Color color;
         bool bold = false;
+        // Glyphs of the icon font.
+        bool icon = false;
         bool operator==(const Run&) const = default;
     };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/resources/TypeRegistry.h"
+#include "engine/ui/Icons.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiPainter.h"
@@ -12,6 +13,11 @@ namespace engine {
 std::vector<RichText::Run> Text::Runs() const {
     // Tinted when drawn, so a fading button does not lay its label out again every frame.
     const bool bold = fontStyle == FontStyle::Bold;
+    if (fontStyle == FontStyle::Icon) {
+        // The whole label in the icon font: an icon's name or code point, or the glyphs themselves.
+        std::string glyph;
+        return {RichText::Run{Icons::Find(text, glyph) ? glyph : text, color, false, true}};
+    }
     if (supportRichText) return RichText::Parse(text, color, bold);
     return {RichText::Run{text, color, bold}};
 }

@@ -9,7 +9,9 @@
 namespace engine {
 
 // A text label in its rectangle, in the game's font. With `supportRichText`, colour, bold, italic and
-// size tags style runs of it and are not shown (see RichText). Font sizes are canvas units.
+// size tags style runs of it and are not shown, and <icon=NAME> shows an icon (see RichText). In the Icon
+// font style the whole label is an icon: `text` names it ("coin", "f155") or holds its glyphs. Font sizes
+// are canvas units.
 class Text : public Graphic {
   public:
     static void RegisterType();

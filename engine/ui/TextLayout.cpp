@@ -46,7 +46,9 @@ TextLayout TextLayout::Build(const std::vector<RichText::Run>& runs, int fontSiz
     layout.lineHeight = Fonts::LineHeight(fontSize) * lineSpacing;
     layout.lines.emplace_back();
 
-    auto styleOf = [](const RichText::Run& run) { return run.bold ? FontStyle::Bold : FontStyle::Regular; };
+    auto styleOf = [](const RichText::Run& run) {
+        return run.icon ? FontStyle::Icon : run.bold ? FontStyle::Bold : FontStyle::Regular;
+    };
     auto measure = [&](const Piece& piece) {
         return Fonts::MeasureText(piece.text, fontSize, styleOf(*piece.run)).x;
     };

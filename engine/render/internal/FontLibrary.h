@@ -47,15 +47,18 @@ class FontLibrary {
                    TextRaster& out);
 
   private:
+    // Null fonts stay listed too, so a missing file is not looked for again at every measurement.
     struct OpenFont {
         FontStyle style;
         int size;
         TTF_Font* font;
     };
     float Width(TTF_Font* font, int size, std::string_view text);
+    TTF_Font* Open(const std::string& file, int size, const char* package, const char* instead);
 
-    std::filesystem::path files_[2] = {};
-    bool filesSet_[2] = {false, false};
+    static constexpr size_t kFaces = 3;
+    std::filesystem::path files_[kFaces] = {};
+    bool filesSet_[kFaces] = {false, false, false};
     std::vector<OpenFont> open_;
     std::vector<std::string> reported_;
     std::string scratch_;

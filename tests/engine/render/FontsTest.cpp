@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/render/Fonts.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -43,6 +46,32 @@ TEST_F(FontsTest, AMissingFontIsReportedOnceAndTextStillMeasures) {
     Fonts::MeasureText("abcd", 24);
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors().front().find("NoSuchFont.ttf"), std::string::npos);
+}
+
+TEST_F(FontsTest, AMissingUiFaceFallsBackToDejaVuAndAMissingIconFontToRoughSizes) {
+    const float roboto = Fonts::MeasureText("Revive", 32).x;
+    Fonts::SetFontFile(FontStyle::Regular, contentRoot / "NoRoboto.ttf");
+    Fonts::SetFontFile(FontStyle::Icon, contentRoot / "NoIcons.ttf");
+    // DejaVu Sans is a wider face than Roboto, and measured by its glyphs, not by the rough rule.
+    const float dejavu = Fonts::MeasureText("Revive", 32).x;
+    EXPECT_GT(dejavu, roboto);
+    EXPECT_NE(dejavu, std::ceil(6 * 32 * 0.6f));
+    const std::string coin = "\xEF\x84\x91";  // U+F111
+    EXPECT_FLOAT_EQ(Fonts::MeasureText(coin, 32, FontStyle::Icon).x, std::ceil(32 * 0.6f));
+    Fonts::MeasureText(coin, 40, FontStyle::Icon);
+    Fonts::MeasureText("Revive", 40);
+    ASSERT_EQ(log.Errors().size(), 2u) << "each missing file once";
+    EXPECT_NE(log.Errors()[0].find("NoRoboto.ttf"), std::string::npos);
+    EXPECT_NE(log.Errors()[0].find("DejaVu Sans stands in"), std::string::npos);
+    EXPECT_NE(log.Errors()[1].find("NoIcons.ttf"), std::string::npos);
+}
+
+TEST_F(FontsTest, TheIconFontHasTheGameIcons) {
+    // Each icon is one glyph about as wide as the font is tall, not the missing-glyph box of a text face.
+    const float size = Fonts::MeasureText("\xEF\x84\x91", 32, FontStyle::Icon).x;
+    EXPECT_GT(size, 16.f);
+    EXPECT_LT(size, 48.f);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/internal/RoundedTextures.h"
 #include "tests/engine/ui/UiTestWorld.h"
 
 using namespace engine;
@@ -137,6 +138,95 @@ TEST_F(ImageTest, NativeSizeAndDrawnGeometry) {
     list.Clear();
     UiSystem::Draw();
     EXPECT_EQ(list.Items().size(), 2u) << "a quarter sweep is two triangles";
+}
+
+TEST_F(ImageTest, RoundedImagesAreNineSlicesOfTheCornerDisc) {
+    struct Case {
+        Image::Type type;
+        float radius, fill;
+        size_t quads;
+        Vector2 min, max;
+        float cornerSize;  // of the bottom-left slice
+    };
+    image->fillMethod = Image::FillMethod::Horizontal;
+    for (const Case c : {Case{Image::Type::Simple, 20, 1, 9, {-100, -50}, {100, 50}, 20},
+                         Case{Image::Type::Simple, 80, 1, 6, {-100, -50}, {100, 50}, 50},  // a pill
+                         Case{Image::Type::Filled, 20, 0.5f, 9, {-100, -50}, {0, 50}, 20},
+                         Case{Image::Type::Filled, 20, 0.1f, 6, {-100, -50}, {-80, 50}, 10}}) {
+        image->type = c.type;
+        image->cornerRadius = c.radius;
+        image->fillAmount = c.fill;
+        image->PopulateMesh(mesh);
+        const std::string what = "radius " + std::to_string(c.radius) + " fill " + std::to_string(c.fill);
+        ASSERT_EQ(mesh.vertices.size(), c.quads * 4) << what;
+        const Extent e = ExtentOf(mesh);
+        EXPECT_EQ(e.min, c.min) << what;
+        EXPECT_EQ(e.max, c.max) << what;
+        EXPECT_EQ(e.uvMin, Vector2(0, 0)) << what;
+        EXPECT_EQ(e.uvMax, Vector2(1, 1)) << what;
+        // The first slice is the bottom-left corner: the texture's lower-left quarter.
+        EXPECT_EQ(mesh.vertices[2].position - mesh.vertices[0].position, Vector2(c.cornerSize)) << what;
+        EXPECT_EQ(mesh.vertices[2].uv, Vector2(0.5f, 0.5f)) << what;
+        EXPECT_NEAR(MeshArea(mesh), (c.max.x - c.min.x) * (c.max.y - c.min.y), kMeshTolerance) << what;
+    }
+    EXPECT_EQ(image->MainTexture(), &RoundedCornerTexture());
+    // A sprite is drawn as it is.
+    image->type = Image::Type::Simple;
+    image->sprite = std::make_shared<Sprite>(4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255));
+    image->PopulateMesh(mesh);
+    EXPECT_EQ(mesh.vertices.size(), 4u);
+    EXPECT_EQ(image->MainTexture(), image->sprite.get());
+}
+
+TEST_F(ImageTest, ShadowAndOutlineDrawUnderTheBodyAndFadeWithIt) {
+    image->type = Image::Type::Simple;
+    image->cornerRadius = 24;
+    image->outlineWidth = 4;
+    image->outlineColor = {1, 1, 0, 1};
+    image->shadowColor = {0, 0, 0, 0.5f};
+    image->shadowOffset = {0, -6};
+    image->shadowSoftness = 10;
+    image->color = {0.2f, 0.4f, 1, 0.8f};
+    UiDrawList& list = UiDrawList::Current();
+    list.Clear();
+    UiSystem::Draw();
+    ASSERT_EQ(list.Items().size(), 27u) << "shadow, outline and body: nine slices each";
+    const UiDrawItem& shadow = list.Items()[0];
+    const UiDrawItem& outline = list.Items()[9];
+    const UiDrawItem& body = list.Items()[18];
+    EXPECT_EQ(shadow.texture, &SoftShadowTexture());
+    EXPECT_EQ(outline.texture, &RoundedCornerTexture());
+    EXPECT_EQ(body.texture, &RoundedCornerTexture());
+    // Screen corners of the bottom-left slices; the image spans 540..740 × 310..410.
+    EXPECT_EQ(shadow.corners[0].position, Vector2(540 - 10, 310 - 6 - 10));
+    EXPECT_EQ(shadow.corners[2].position, Vector2(540 - 10 + 34, 310 - 6 - 10 + 34));
+    EXPECT_EQ(outline.corners[0].position, Vector2(540, 310));
+    EXPECT_EQ(outline.corners[2].position, Vector2(564, 334));
+    EXPECT_EQ(body.corners[0].position, Vector2(544, 314));
+    EXPECT_EQ(body.corners[2].position, Vector2(564, 334)) << "inner corners concentric with the outline";
+    EXPECT_FLOAT_EQ(shadow.corners[0].color.a, 0.5f * 0.8f);
+    EXPECT_EQ(outline.corners[0].color, Color(1, 1, 0, 1));
+    EXPECT_EQ(body.corners[0].color, image->color);
+
+    // Fading the image fades its shadow and outline too.
+    image->CrossFadeAlpha(0.5f, 0);
+    list.Clear();
+    UiSystem::Draw();
+    EXPECT_FLOAT_EQ(list.Items()[0].corners[0].color.a, 0.5f * 0.8f * 0.5f);
+    EXPECT_FLOAT_EQ(list.Items()[9].corners[0].color.a, 0.5f);
+}
+
+TEST(RoundedTexturesTest, TheCornerDiscIsSolidInsideAndClearOutside) {
+    const Texture& corner = RoundedCornerTexture();
+    const Texture& shadow = SoftShadowTexture();
+    const int half = corner.Width() / 2;
+    EXPECT_EQ(corner.GetPixel(half, half).a, 1.f);
+    EXPECT_EQ(corner.GetPixel(0, 0).a, 0.f) << "outside the disc";
+    EXPECT_EQ(corner.GetPixel(1, half).a, 1.f) << "inside up to the rim";
+    EXPECT_EQ(shadow.GetPixel(half, half).a, 1.f);
+    EXPECT_EQ(shadow.GetPixel(0, half).a, 0.f);
+    EXPECT_GT(shadow.GetPixel(half / 2, half).a, 0.1f) << "a soft falloff";
+    EXPECT_LT(shadow.GetPixel(half / 2, half).a, 0.9f);
 }
 
 }  // namespace

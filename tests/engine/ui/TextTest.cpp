@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Fonts.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/Icons.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -45,6 +47,27 @@ TEST(RichTextTest, RunsCarryTheirColourAndWeight) {
     const std::vector<RichText::Run> expected{
         {"a", kWhite, false}, {"b", kRed, false}, {"c", kRed, true}, {"d", kGreen, false}};
     EXPECT_EQ(runs, expected);
+}
+
+TEST(RichTextTest, IconsByNameOrCodePointAreRunsOfTheIconFont) {
+    struct Case {
+        const char* name;
+        const char* glyph;  // UTF-8, empty when the name is no icon
+    };
+    for (const Case c :
+         {Case{"coin", "\xEF\x84\x91"}, Case{"pause", "\xEF\x81\x8C"}, Case{"f155", "\xEF\x85\x95"},
+          Case{"U+F04B", "\xEF\x81\x8B"}, Case{"0xf013", "\xEF\x80\x93"}, Case{"nosuchicon", ""},
+          Case{"0041", ""}, Case{"", ""}, Case{"fffff", ""}}) {
+        std::string glyph = "unchanged";
+        EXPECT_EQ(Icons::Find(c.name, glyph), *c.glyph != 0) << c.name;
+        EXPECT_EQ(glyph, *c.glyph ? c.glyph : "unchanged") << c.name;
+    }
+
+    const std::vector<RichText::Run> runs = RichText::Parse("<icon=coin><icon=star> 120<icon=bogus>", kWhite);
+    const std::vector<RichText::Run> expected{{"\xEF\x84\x91\xEF\x80\x85", kWhite, false, true},
+                                              {" 120<icon=bogus>", kWhite, false, false}};
+    EXPECT_EQ(runs, expected) << "adjacent icons share a run; an unknown icon stays text";
+    EXPECT_EQ(RichText::Strip("</icon>x"), "</icon>x") << "icons have no closing tag";
 }
 
 class TextTest : public UiTestWorld {
@@ -100,6 +123,32 @@ TEST_F(TextTest, WrapsToTheRectangleAndBestFitPicksTheLargestSizeThatFits) {
     };
     EXPECT_TRUE(fits(size));
     EXPECT_FALSE(fits(size + 1));
+}
+
+TEST_F(TextTest, IconsDrawInTheIconFontBesideTheirText) {
+    Text* text = MakeText("<icon=coin> 120", {400, 100});
+    UiDrawList& list = UiDrawList::Current();
+    list.Clear();
+    UiSystem::Draw();
+    ASSERT_EQ(list.Items().size(), 2u);
+    EXPECT_EQ(list.TextOf(list.Items()[0]), "\xEF\x84\x91");
+    EXPECT_EQ(list.Items()[0].style, FontStyle::Icon);
+    EXPECT_EQ(list.TextOf(list.Items()[1]), " 120");
+    EXPECT_EQ(list.Items()[1].style, FontStyle::Regular);
+    EXPECT_NEAR(list.Items()[1].rect.x - list.Items()[0].rect.x,
+                Fonts::MeasureText("\xEF\x84\x91", 20, FontStyle::Icon).x, 1.f);
+
+    // In the Icon style the whole label is the named icon; text that names none shows as it is.
+    text->fontStyle = FontStyle::Icon;
+    for (const auto& [name, shown] :
+         {std::pair{"pause", "\xEF\x81\x8C"}, std::pair{"\xEF\x80\x85", "\xEF\x80\x85"}}) {
+        text->text = name;
+        list.Clear();
+        UiSystem::Draw();
+        ASSERT_EQ(list.Items().size(), 1u) << name;
+        EXPECT_EQ(list.TextOf(list.Items()[0]), shown);
+        EXPECT_EQ(list.Items()[0].style, FontStyle::Icon);
+    }
 }
 
 }  // namespace
