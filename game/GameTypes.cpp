@@ -47,6 +47,18 @@
 #include "game/flow/ViewConfigs.h"
 #include "game/flow/WorldGate.h"
 #include "game/flow/WorldLoader.h"
+#include "game/gui/CheckPointGUI.h"
+#include "game/gui/CheckPointItem.h"
+#include "game/gui/CompleteGameGUI.h"
+#include "game/gui/FlashGUI.h"
+#include "game/gui/ListCheckPointItem.h"
+#include "game/gui/LoseGUI.h"
+#include "game/gui/MapGUI.h"
+#include "game/gui/RestartGameGUIP.h"
+#include "game/gui/ReviveGUI.h"
+#include "game/gui/RipGUI.h"
+#include "game/gui/SaveGameGUI.h"
+#include "game/gui/SkipGUI.h"
 #include "game/gui/TMPCountdown.h"
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
@@ -268,6 +280,20 @@ void RegisterGameList() {
 
     // Widgets shown in the world.
     TMPCountdown::RegisterType();
+
+    // The screens of progression and death, and the map.
+    CheckPointGUI::RegisterType();
+    CompleteGameGUI::RegisterType();
+    SaveGameGUI::RegisterType();
+    ReviveGUI::RegisterType();
+    SkipGUI::RegisterType();
+    RipGUI::RegisterType();
+    RestartGameGUIP::RegisterType();
+    MapGUI::RegisterType();
+    ListCheckPointItem::RegisterType();
+    CheckPointItem::RegisterType();
+    FlashGUI::RegisterType();
+    LoseGUI::RegisterType();
 }
 
 }  // namespace
