@@ -11,7 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Subscription.h"
 #include "extension/PlayerDatas.h"
+#include "extension/gui/BaseGUI.h"
+#include "extension/gui/GUIController.h"
 #include "game/flow/GiftOffer.h"
 #include "game/flow/RewardedVideoRequest.h"
 #include "game/flow/ServiceListener.h"
@@ -48,6 +51,17 @@ void Skipped(std::string_view what, std::string_view service) {
     engine::Log::Info(fmt::format("{} skipped ({} not available)", what, service));
 }
 
+// The controller tells every opening and closing of a real screen, whoever asked for it (the seam, another
+// screen, a close button), so the listeners hear those from there.
+engine::Static<std::vector<engine::Subscription>> screenHooks;
+
+void HearScreens() {
+    if (!screenHooks->empty()) return;
+    using VornExtension::GUI::GUIController;
+    screenHooks->push_back(GUIController::OnOpenGUI.Add(&TellOpened));
+    screenHooks->push_back(GUIController::OnCloseGUI.Add(&TellClosed));
+}
+
 engine::Routine CloseWhenReady(std::function<bool()> ready, std::function<void()> onClose) {
     co_await engine::WaitUntil{std::move(ready)};
     TellClosed("LoadingGUI");
@@ -57,6 +71,7 @@ engine::Routine CloseWhenReady(std::function<bool()> ready, std::function<void()
 }  // namespace
 
 void Services::AddListener(ServiceListener& listener) {
+    HearScreens();
     if (std::ranges::find(*listeners, &listener) == listeners->end()) listeners->push_back(&listener);
 }
 
@@ -127,13 +142,23 @@ void Services::ShowRewardedVideo(const std::string& location, std::function<void
 }
 
 void Services::OpenScreen(const std::string& screen) {
+    auto* screens = VornExtension::GUI::GUIController::Ins();
+    const bool exists = screens->HasTemplate(screen);
+    // A broken template is reported by the controller; the listeners still hear the call.
+    if (exists && screens->Open(screen)) return;
     TellOpened(screen);
-    Skipped("Open " + screen, "GUIController");
+    if (!exists) Skipped("Open " + screen, screen);
 }
 
 void Services::CloseScreen(const std::string& screen) {
+    auto* screens = VornExtension::GUI::GUIController::Ins();
+    if (VornExtension::GUI::BaseGUI* made = screens->FindGUI(screen)) {
+        made->Close();
+        return;
+    }
+    // A screen never made has nothing to close.
     TellClosed(screen);
-    Skipped("Close " + screen, "GUIController");
+    if (!screens->HasTemplate(screen)) Skipped("Close " + screen, screen);
 }
 
 namespace {
@@ -145,19 +170,19 @@ void Services::SetOpenScreensSource(OpenScreensSource source) {
 }
 
 std::vector<std::string> Services::OpenScreens() {
-    return *openScreensSource ? (*openScreensSource)() : std::vector<std::string>{};
+    return *openScreensSource ? (*openScreensSource)() : VornExtension::GUI::GUIController::OpenGUIs();
 }
 
 void Services::OpenLoadingScreen(engine::Component& owner, std::function<bool()> ready,
                                  std::function<void()> onClose) {
     TellOpened("LoadingGUI");
-    Skipped("Open LoadingGUI", "GUIController");
+    Skipped("Open LoadingGUI", "LoadingGUI");
     owner.StartRoutine(CloseWhenReady(std::move(ready), std::move(onClose)));
 }
 
 void Services::OpenFlashScreen(std::function<void()> onClose) {
     TellOpened("FlashGUI");
-    Skipped("Open FlashGUI", "GUIController");
+    Skipped("Open FlashGUI", "FlashGUI");
     if (onClose) onClose();
     TellClosed("FlashGUI");
 }
@@ -165,7 +190,7 @@ void Services::OpenFlashScreen(std::function<void()> onClose) {
 void Services::OpenGiftScreen(GiftOffer offer) {
     TellOpened("GiftGUIP");
     Tell([&](ServiceListener& listener) { listener.OnGiftOffered(offer); });
-    Skipped("Open GiftGUIP for " + offer.id, "GUIController");
+    Skipped("Open GiftGUIP for " + offer.id, "GiftGUIP");
     TellClosed("GiftGUIP");
     if (offer.OnClose) offer.OnClose();
 }

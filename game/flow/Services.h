@@ -15,9 +15,10 @@ class GiftOffer;
 class ServiceListener;
 
 // The one place where the game flow calls into the screens, ads, analytics, remote values and haptics. While
-// such a subsystem is missing from the build, its call is skipped with "<Name> not available" logged once
-// per run and a debug line per call; a finish or close callback still runs, so the session goes on.
-// Listeners hear every call either way (screens open and close as the stand-ins do it).
+// such a subsystem (or a screen's template under "GUI/") is missing from the build, its call is skipped with
+// "<Name> not available" logged once per run and a debug line per call; a finish or close callback still
+// runs, so the session goes on. Listeners hear every call either way, and every opening and closing of a
+// real screen, whoever asked for it (another screen, a close button).
 class Services {
   public:
     // Attaches `listener` until it is removed or the engine shuts down; a listener is attached once.
@@ -41,11 +42,11 @@ class Services {
     static void SetShowRewardedHandler(ShowRewardedHandler handler);
     static void ShowRewardedVideo(const std::string& location, std::function<void(bool)> finished);
 
-    // Opens or closes a screen by its class name (GUIController).
+    // Opens or closes a screen by its class name through GUIController, when "GUI/<screen>" exists.
     static void OpenScreen(const std::string& screen);
     static void CloseScreen(const std::string& screen);
-    // The class names of the open screens, in opening order, as the screens layer hands them in; empty
-    // without screens.
+    // The class names of the open screens, in opening order (GUIController's, unless a source is handed
+    // in); empty without screens.
     using OpenScreensSource = std::function<std::vector<std::string>()>;
     static void SetOpenScreensSource(OpenScreensSource source);
     static std::vector<std::string> OpenScreens();

@@ -52,14 +52,15 @@ TEST_F(ServicesTest, ListenersHearEveryCallOfTheSeamWhileTheServicesAreMissing) 
     EXPECT_TRUE(finished && flashed) << "the session goes on without the services";
 
     // The log keeps telling players and the log file what was skipped: each missing service once.
-    EXPECT_TRUE(log.HasLine("Open PlayGUIP skipped (GUIController not available)"));
+    EXPECT_TRUE(log.HasLine("Open PlayGUIP skipped (PlayGUIP not available)"));
+    EXPECT_TRUE(log.HasLine("Close PlayGUIP skipped (PlayGUIP not available)"));
     EXPECT_TRUE(
         log.HasLine("Log event: reach_room (room_id=a2, view=tps) skipped (FirebaseLogger not available)"));
     EXPECT_TRUE(log.HasLine("ShowFull next_tps skipped (AdManager not available)"));
     int missingScreens = 0;
     for (const std::string& line : log.Lines())
-        missingScreens += line == "GUIController not available";
-    EXPECT_EQ(missingScreens, 1);
+        missingScreens += line == "PlayGUIP not available";
+    EXPECT_EQ(missingScreens, 1) << "a screen without its template, once however often it is asked for";
 }
 
 TEST_F(ServicesTest, TheLoadingScreenClosesWhenReadyBeforeItsCallbackRuns) {
