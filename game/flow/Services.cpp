@@ -181,6 +181,15 @@ void Services::OpenLoadingScreen(engine::Component& owner, std::function<bool()>
 }
 
 void Services::OpenFlashScreen(std::function<void()> onClose) {
+    auto* screens = VornExtension::GUI::GUIController::Ins();
+    if (screens->HasTemplate("FlashGUI")) {
+        if (VornExtension::GUI::BaseGUI* flash = screens->GetGUI("FlashGUI")) {
+            // The flash closes itself once shown; its close callback runs as closing begins.
+            flash->OnClose(std::move(onClose));
+            flash->Open();
+            return;
+        }
+    }
     TellOpened("FlashGUI");
     Skipped("Open FlashGUI", "FlashGUI");
     if (onClose) onClose();
