@@ -1,4 +1,6 @@
 #pragma once
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -17,7 +19,9 @@ class InGameFixture : public FlowFixture {
     // A folder that holds the flow fixtures' data and scenes beside the game's screens.
     static std::string ContentRoot() {
         namespace fs = std::filesystem;
-        const fs::path root = fs::path(::testing::TempDir()) / "ingame_content";
+        // One per test process: ctest runs tests side by side.
+        const fs::path root =
+            fs::path(::testing::TempDir()) / ("ingame_content_" + std::to_string(::getpid()));
         const fs::path flow = fs::path(ROOMRUN_TEST_DATA_DIR) / "flow";
         fs::remove_all(root);
         fs::create_directories(root);
