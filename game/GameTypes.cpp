@@ -48,8 +48,20 @@
 #include "game/flow/WorldGate.h"
 #include "game/flow/WorldLoader.h"
 #include "game/gui/BlockPopupArea.h"
+#include "game/gui/CheckPointGUI.h"
+#include "game/gui/CheckPointItem.h"
+#include "game/gui/CompleteGameGUI.h"
 #include "game/gui/CountDownGroupP.h"
+#include "game/gui/FlashGUI.h"
 #include "game/gui/JumpUI.h"
+#include "game/gui/ListCheckPointItem.h"
+#include "game/gui/LoseGUI.h"
+#include "game/gui/MapGUI.h"
+#include "game/gui/RestartGameGUIP.h"
+#include "game/gui/ReviveGUI.h"
+#include "game/gui/RipGUI.h"
+#include "game/gui/SaveGameGUI.h"
+#include "game/gui/SkipGUI.h"
 #include "game/gui/TMPCountdown.h"
 #include "game/gui/TimeCounterP.h"
 #include "game/gui/TimeDisplayP.h"
@@ -278,6 +290,20 @@ void RegisterGameList() {
     CountDownGroupP::RegisterType();
     TimeDisplayP::RegisterType();
     JumpUI::RegisterType();
+
+    // The screens of progression and death, and the map.
+    CheckPointGUI::RegisterType();
+    CompleteGameGUI::RegisterType();
+    SaveGameGUI::RegisterType();
+    ReviveGUI::RegisterType();
+    SkipGUI::RegisterType();
+    RipGUI::RegisterType();
+    RestartGameGUIP::RegisterType();
+    MapGUI::RegisterType();
+    ListCheckPointItem::RegisterType();
+    CheckPointItem::RegisterType();
+    FlashGUI::RegisterType();
+    LoseGUI::RegisterType();
 }
 
 }  // namespace

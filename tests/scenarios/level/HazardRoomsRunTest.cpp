@@ -1,7 +1,6 @@
 // World 1's hazard rooms played through by the whole game in this process: a scripted route from a fresh data
-// folder dies once in each room that holds a hazard, takes the revive offer as a watched rewarded video
-// would, and goes on to finish the room. The route is an input script, so it can later be driven by taps on
-// the revive screen instead.
+// folder dies once in each room that holds a hazard, taps the revive offer's button, watches the house ad's
+// rewarded video to its end, and goes on to finish the room; each stage clear is closed with its Next button.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "api/ApiTypes.h"
+#include "app/ServiceRouting.h"
 #include "engine/app/GameApp.h"
 #include "engine/core/Engine.h"
 #include "extension/GameExtensions.h"
@@ -27,15 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Takes every revive offer the moment it opens: the player revives where it died, shielded.
-class WatchesReviveVideos : public ServiceRecorder {
-  public:
-    void OnScreenOpened(const std::string& screen) override {
-        ServiceRecorder::OnScreenOpened(screen);
-        if (screen == "ReviveGUI") GameplayManagerP::Ins()->Revive();
-    }
-};
 
 // "name (param=value, ...)", as the recorder writes events.
 std::string Event(const std::string& name, const std::vector<EventParameter>& parameters) {
@@ -56,11 +47,11 @@ class HazardRoomsRun : public testing::Test {
     }
 
     // Runs the game headless on its own content with the route, the way the executable sets it up, except
-    // that analytics events stop at a sink of this test and revive offers are taken.
+    // that analytics events stop at a sink of this test.
     engine::ExitCode Run(const std::string& route) {
         engine::AppOptions options;
         options.headless = true;
-        options.frames = 3000;
+        options.frames = 6400;
         options.dataDir = work / "data";
         options.contentDir = ROOMRUN_CONTENT_DIR;
         options.inputScript = fs::path(ROOMRUN_CONTENT_DIR).parent_path() / "app" / "scenarios" / route;
@@ -72,6 +63,7 @@ class HazardRoomsRun : public testing::Test {
         app.AddStartupStep(Phase::BeforeFirstScene, &RegisterPlayerRuntime);
         app.AddStartupStep(Phase::BeforeFirstScene,
                            [&app] { sdk::SdkServices::Install(engine::Engine::Current(), app.Options()); });
+        app.AddStartupStep(Phase::BeforeFirstScene, &RouteGameServices);
         app.AddStartupStep(Phase::BeforeFirstScene, [this] {
             session.emplace();
             Services::SetEventSink(
@@ -98,7 +90,7 @@ class HazardRoomsRun : public testing::Test {
     }
 
     fs::path work;
-    std::optional<WatchesReviveVideos> session;
+    std::optional<ServiceRecorder> session;
     std::vector<std::string> sent;  // what reached the analytics sink
     std::string shieldID;
 };
