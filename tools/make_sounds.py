@@ -210,6 +210,43 @@ def warning():
     return sequence([beep, [0.0] * int(0.06 * RATE), beep])
 
 
+def explosion():
+    """A blast: a burst of rough noise over a deep falling thump, with a long rumble."""
+    blast = soft_noise(0.9, 71, 0.55, 0.35)
+    rumble = soft_noise(0.9, 72, 0.95, 0.6)
+    return mix(blast, rumble, rumble, thump(0.9, 90, 30, 0.5))
+
+
+def creak(seconds, start_hz, end_hz, seed):
+    """Wood turning on a hinge: a wobbling, buzzy sweep with a little grit."""
+    count = int(seconds * RATE)
+    phase = 0.0
+    out = []
+    for i in range(count):
+        wobble = 1.0 + 0.12 * math.sin(2 * math.pi * 9 * i / RATE)
+        freq = (start_hz + (end_hz - start_hz) * i / count) * wobble
+        phase += 2.0 * math.pi * freq / RATE
+        value = (math.sin(phase) + 0.5 * math.sin(3 * phase) + 0.25 * math.sin(5 * phase)) / 1.75
+        out.append(value * envelope(i, count, 0.02 * RATE, 0.08 * RATE))
+    return mix(out, out, soft_noise(seconds, seed, 0.7, seconds))
+
+
+def door_open():
+    return creak(0.6, 180, 120, 81)
+
+
+def chest_open():
+    """A short lid creak and the clack of the lid falling back."""
+    return sequence([creak(0.3, 260, 200, 91), mix(thump(0.1, 220, 90, 0.05), soft_noise(0.1, 92, 0.6, 0.04))])
+
+
+def box_break():
+    """Splintering wood: a few sharp cracks over a dull thud."""
+    cracks = sequence([soft_noise(0.05, 101, 0.3, 0.02), soft_noise(0.07, 102, 0.35, 0.03),
+                       soft_noise(0.12, 103, 0.4, 0.06)])
+    return mix(cracks, cracks, thump(0.24, 160, 60, 0.1))
+
+
 def write(path, samples, rate, peak=PEAK):
     top = max(1e-9, max(abs(s) for s in samples))
     frames = b"".join(struct.pack("<h", int(round(s / top * peak * 32767))) for s in samples)
@@ -242,6 +279,10 @@ CLIPS = {
     "LavaBurst": (lava_burst, RATE),
     "TrapSnap": (trap_snap, RATE),
     "Warning": (warning, RATE),
+    "Explosion": (explosion, RATE),
+    "DoorOpen": (door_open, RATE),
+    "ChestOpen": (chest_open, RATE),
+    "BoxBreak": (box_break, RATE),
 }
 
 

@@ -41,10 +41,15 @@ while True:
               any(s in TAPS for s in states[f]['screens'])), None)
     if f is None: break
     screens = [s for s in states[f]['screens'] if s in TAPS]
-    taps = [(f + 20 + 40 * k, TAPS[s]) for k, s in enumerate(reversed(screens))]
-    trial = events + [{"frame": t, "tap": p} for t, p in taps]
-    states2, _ = run(trial, f, frames + 900)
-    r = next((g for g in sorted(states2) if g > taps[-1][0] and states2[g]['timeScale'] != 0), None)
+    # A tap can land on something in front (the app-open ad of a first launch): tap again a little later.
+    for attempt in range(8):
+        first = f + 20 + 120 * attempt
+        taps = [(first + 40 * k, TAPS[s]) for k, s in enumerate(reversed(screens))]
+        # The rest of the route waits until the pause is measured.
+        later = [dict(e, frame=e['frame'] + 100000) if e['frame'] >= f else e for e in events]
+        states2, _ = run(later + [{"frame": t, "tap": p} for t, p in taps], f, first + 1800)
+        r = next((g for g in sorted(states2) if g > taps[-1][0] and states2[g]['timeScale'] != 0), None)
+        if r is not None: break
     if r is None: sys.exit(f'the pause at {f} ({screens}) never ends')
     shift = r - f
     events = [dict(e, frame=e['frame'] + shift) if e['frame'] >= f else e for e in events]
