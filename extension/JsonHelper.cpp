@@ -29,7 +29,9 @@ template <class T>
 bool ReadScalar(const std::string& text, T& out, std::string& error, bool (Json::*isKind)() const noexcept,
                 const char* kind) {
     try {
-        const Json json = Json::parse(text);
+        const std::optional<Json> parsed = engine::ParseJson<Json>(text, error);
+        if (!parsed) return false;
+        const Json& json = *parsed;
         if (!(json.*isKind)()) {
             error = fmt::format("expected {}, found {}", kind, json.type_name());
             return false;
@@ -58,7 +60,9 @@ bool ReadScalar(const std::string& text, T& out, std::string& error, bool (Json:
 
 bool Split(const std::string& wrapperText, std::vector<std::string>& elements, std::string& error) {
     try {
-        const Json json = Json::parse(wrapperText);
+        const std::optional<Json> parsed = engine::ParseJson<Json>(wrapperText, error);
+        if (!parsed) return false;
+        const Json& json = *parsed;
         const auto array = json.is_object() ? json.find("array") : json.end();
         if (array == json.end() || !array->is_array()) {
             error = fmt::format("expected an array, found {}",

@@ -14,12 +14,75 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Record.h"
+
+namespace engine {
+
+namespace record_json {
+
+// Builds the parsed value and keeps the first fault as a message instead of throwing it. A number beyond
+// the range of a double comes as an out_of_range fault, not a parse_error, and would otherwise escape
+// readers that only expect malformed text.
+template <class BasicJson>
+class DomReader : public nlohmann::detail::json_sax_dom_parser<BasicJson> {
+  public:
+    DomReader(BasicJson& result, std::string_view text)
+        : nlohmann::detail::json_sax_dom_parser<BasicJson>(result, false), text_(text) {}
+
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& fault) {
+        if constexpr (std::is_same_v<Exception, nlohmann::detail::out_of_range>) {
+            const std::size_t start = position >= token.size() ? position - token.size() : 0;
+            error = "the number " + token.substr(0, 40) + " at " + JsonPlace(text_, start) +
+                    " is beyond the range of a double (about 1.8e308); write a smaller number";
+        } else {
+            // nlohmann's messages read "[json.exception.parse_error.101] parse error at line 3, column 7:
+            // ...".
+            const std::string what = fault.what();
+            const std::size_t at = what.find("at line ");
+            error = at != std::string::npos ? "malformed JSON at " + what.substr(at + 3)
+                                            : "malformed JSON at " + JsonPlace(text_, position) + ": " + what;
+        }
+        return nlohmann::detail::json_sax_dom_parser<BasicJson>::parse_error(position, token, fault);
+    }
+
+    std::string error;
+
+  private:
+    std::string_view text_;
+};
+
+}  // namespace record_json
+
+// The one way the game parses JSON text: content, stored records, remote and HTTP bodies, configs and
+// scripts. Empty with `error` set ("malformed JSON at line 3, column 7: ...", a number beyond double range,
+// nesting deeper than `maxDepth`) when the text is not one JSON value within the limits; never throws.
+template <class BasicJson>
+std::optional<BasicJson> ParseJson(std::string_view text, std::string& error, int maxDepth = kJsonMaxDepth) {
+    if (std::string nesting = JsonNestingProblem(text, maxDepth); !nesting.empty()) {
+        error = std::move(nesting);
+        return std::nullopt;
+    }
+    BasicJson result;
+    record_json::DomReader<BasicJson> reader(result, text);
+    const char* begin = text.data();
+    if (!BasicJson::sax_parse(begin, begin + text.size(), &reader) || reader.is_errored()) {
+        error = reader.error.empty() ? std::string("malformed JSON") : reader.error;
+        return std::nullopt;
+    }
+    return result;
+}
+
+}  // namespace engine
 
 namespace engine::record_json {
 
@@ -60,7 +123,9 @@ void ReadMember(const BasicJson& json, const char* name, V& target) {
 template <class T, class ReadFields>
 bool Read(const std::string& text, T& out, std::string& error, ReadFields readFields) {
     try {
-        const Json json = Json::parse(text);
+        const std::optional<Json> parsed = ParseJson<Json>(text, error);
+        if (!parsed) return false;
+        const Json& json = *parsed;
         if (!json.is_object()) {
             error = std::string("expected a JSON object, found ") + json.type_name();
             return false;

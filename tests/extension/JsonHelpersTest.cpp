@@ -112,8 +112,8 @@ TEST(JsonHelperTest, TextThatIsNoArrayGivesAnEmptyListAndAnError) {
         const char* reasonFragment;
     };
     const Case cases[] = {
-        {"", "parse error"},
-        {"[1, 2", "parse error"},
+        {"", "malformed JSON"},
+        {"[1, 2", "malformed JSON"},
         {R"({"name": "coin"})", "expected an array, found object"},
         {"null", "expected an array, found null"},
         {R"([{"name": "coin"}, {"weight": "heavy"}])", "element 1: member \"weight\""},

@@ -105,10 +105,10 @@ TEST(RecordTest, TextThatIsNoRecordFailsWithReasonAndLeavesTheTargetAlone) {
         const char* reasonFragment;
     };
     const Case cases[] = {
-        {"", "parse error"},
-        {"{\"maxClick\": 3", "parse error"},
-        {"{bad}", "parse error"},
-        {"{} trailing", "parse error"},
+        {"", "malformed JSON"},
+        {"{\"maxClick\": 3", "malformed JSON"},
+        {"{bad}", "malformed JSON"},
+        {"{} trailing", "malformed JSON"},
         {"[1, 2]", "expected a JSON object, found array"},
         {"null", "expected a JSON object, found null"},
         {R"({"maxClick": "seven"})", "member \"maxClick\""},
