@@ -13,13 +13,17 @@
 // form) and other records whose codecs are declared, wherever those are defined.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/JsonText.h"
@@ -106,11 +110,62 @@ std::string Dump(const BasicJson& json) {
     return json.dump(-1, ' ', false, BasicJson::error_handler_t::replace);
 }
 
+template <class V>
+struct IsList : std::false_type {};
+template <class T, class A>
+struct IsList<std::vector<T, A>> : std::true_type {};
+template <class V>
+struct IsStringMap : std::false_type {};
+template <class T, class C, class A>
+struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+
+// Throws when a number of `json` does not fit the V it is read into, inside lists and maps too: nlohmann
+// converts with a plain cast, which wraps an integer and is undefined for a float out of range (1e39 into
+// an int). A value of another kind is left to nlohmann, which names the kind it expected.
+template <class V, class BasicJson>
+void CheckFits(const BasicJson& json) {
+    if constexpr (std::is_enum_v<V>) {
+        CheckFits<std::underlying_type_t<V>>(json);
+    } else if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+        if (!json.is_number()) return;
+        bool fits = true;
+        if constexpr (std::is_integral_v<V>) {
+            using Limits = std::numeric_limits<V>;
+            if (json.is_number_unsigned()) {
+                fits = json.template get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+            } else if (json.is_number_integer()) {
+                const auto number = json.template get<std::int64_t>();
+                fits = number >= 0
+                           ? static_cast<std::uint64_t>(number) <= static_cast<std::uint64_t>(Limits::max())
+                           : std::is_signed_v<V> && number >= static_cast<std::int64_t>(Limits::min());
+            } else {
+                // Limits::max() + 1 is a power of two, so the bound is exact as a double.
+                const double number = json.template get<double>();
+                fits = std::trunc(number) == number && number >= static_cast<double>(Limits::min()) &&
+                       number < static_cast<double>(Limits::max() / 2 + 1) * 2.0;
+            }
+        } else {
+            fits =
+                std::abs(json.template get<double>()) <= static_cast<double>(std::numeric_limits<V>::max());
+        }
+        if (!fits) throw MemberError("", Dump(json) + " is out of range for this member");
+    } else if constexpr (IsList<V>::value) {
+        if (json.is_array())
+            for (const auto& element : json)
+                CheckFits<typename V::value_type>(element);
+    } else if constexpr (IsStringMap<V>::value) {
+        if (json.is_object())
+            for (auto member = json.begin(); member != json.end(); ++member)
+                CheckFits<typename V::mapped_type>(member.value());
+    }
+}
+
 template <class BasicJson, class V>
 void ReadMember(const BasicJson& json, const char* name, V& target) {
     const auto found = json.find(name);
     if (found == json.end()) return;
     try {
+        CheckFits<V>(*found);
         found->get_to(target);
     } catch (const MemberError& e) {
         throw MemberError(e.Path().empty() ? std::string(name) : std::string(name) + "." + e.Path(),
@@ -168,6 +223,7 @@ struct nlohmann::adl_serializer<engine::DateTime> {
     }
     template <class BasicJson>
     static void from_json(const BasicJson& json, engine::DateTime& value) {
+        engine::record_json::CheckFits<std::int64_t>(json);
         const auto data = json.template get<int64_t>();
         const auto read = engine::DateTime::TryFromBinary(data);
         if (!read) {

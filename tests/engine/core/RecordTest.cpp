@@ -118,6 +118,14 @@ TEST(RecordTest, TextThatIsNoRecordFailsWithReasonAndLeavesTheTargetAlone) {
         {R"({"main": 4})", "member \"main\": expected a JSON object"},
         {R"({"lastShown": 9223372036854775807})", "member \"lastShown\""},
         {R"({"maxClick": null})", "member \"maxClick\""},
+        // Numbers beyond the member's type: a plain cast would wrap them or be undefined.
+        {R"({"maxClick": 1e39})", "member \"maxClick\": 1e+39 is out of range"},
+        {R"({"maxClick": 3000000000})", "member \"maxClick\": 3000000000 is out of range"},
+        {R"({"maxTime": 1e39})", "member \"maxTime\""},
+        {R"({"levels": [1, 1e20]})", "member \"levels\""},
+        {R"({"mode": 1e300})", "member \"mode\""},
+        {R"({"big": 1e19})", "member \"big\""},
+        {R"({"lastShown": 1e39})", "member \"lastShown\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
