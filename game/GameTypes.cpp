@@ -47,12 +47,20 @@
 #include "game/flow/ViewConfigs.h"
 #include "game/flow/WorldGate.h"
 #include "game/flow/WorldLoader.h"
+#include "game/gui/AudioSettingSlider.h"
+#include "game/gui/AudioToggle.h"
 #include "game/gui/BlockPopupArea.h"
+#include "game/gui/CoinBarP.h"
 #include "game/gui/CountDownGroupP.h"
+#include "game/gui/CurrencyGUI.h"
+#include "game/gui/GetPointBar.h"
+#include "game/gui/JumpIcon.h"
 #include "game/gui/JumpUI.h"
+#include "game/gui/SettingToggle.h"
 #include "game/gui/TMPCountdown.h"
 #include "game/gui/TimeCounterP.h"
 #include "game/gui/TimeDisplayP.h"
+#include "game/gui/VibrateToggler.h"
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
@@ -278,6 +286,14 @@ void RegisterGameList() {
     CountDownGroupP::RegisterType();
     TimeDisplayP::RegisterType();
     JumpUI::RegisterType();
+    JumpIcon::RegisterType();
+    GetPointBar::RegisterType();
+    CoinBarP::RegisterType();
+    CurrencyGUI::RegisterType();
+    SettingToggle::RegisterType();
+    AudioToggle::RegisterType();
+    VibrateToggler::RegisterType();
+    AudioSettingSlider::RegisterType();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Subscription.h"
 #include "extension/PlayerDatas.h"
+#include "extension/Vibrator.h"
 #include "extension/gui/BaseGUI.h"
 #include "extension/gui/GUIController.h"
 #include "game/flow/GiftOffer.h"
@@ -189,7 +190,7 @@ FlyVehicleDelays Services::RemoteFlyVehicleDelays() {
 void Services::SoftVibrate() {
     if (!VornExtension::PlayerDatas::CanVibrate()) return;
     Tell([](ServiceListener& listener) { listener.OnVibrated(); });
-    Skipped("Soft vibration", "Vibrator");
+    VornExtension::Vibrator::SoftVibrate();
 }
 
 void Services::ReportWorldLoaded(const std::string& worldID) {
