@@ -71,7 +71,9 @@ engine::Routine GetPointBar::Fly(int quantities, engine::Vector3 position, std::
                 Pulse();
             });
     }
-    co_await engine::WaitUntil{[numWait] { return *numWait <= 0; }};
+    // A plain loop: a lambda temporary inside co_await is destroyed twice by GCC 12.
+    while (*numWait > 0)
+        co_await engine::NextFrame{};
     if (finish) finish();
 }
 
