@@ -56,6 +56,7 @@
 #include "game/gui/GetPointBar.h"
 #include "game/gui/JumpIcon.h"
 #include "game/gui/JumpUI.h"
+#include "game/gui/LoadingGUI.h"
 #include "game/gui/SettingToggle.h"
 #include "game/gui/TMPCountdown.h"
 #include "game/gui/TimeCounterP.h"
@@ -294,6 +295,7 @@ void RegisterGameList() {
     AudioToggle::RegisterType();
     VibrateToggler::RegisterType();
     AudioSettingSlider::RegisterType();
+    LoadingGUI::RegisterType();
 }
 
 }  // namespace
