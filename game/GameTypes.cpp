@@ -57,6 +57,7 @@
 #include "game/gui/JumpIcon.h"
 #include "game/gui/JumpUI.h"
 #include "game/gui/LoadingGUI.h"
+#include "game/gui/NoInternetGUI.h"
 #include "game/gui/SettingToggle.h"
 #include "game/gui/TMPCountdown.h"
 #include "game/gui/TimeCounterP.h"
@@ -296,6 +297,7 @@ void RegisterGameList() {
     VibrateToggler::RegisterType();
     AudioSettingSlider::RegisterType();
     LoadingGUI::RegisterType();
+    NoInternetGUI::RegisterType();
 }
 
 }  // namespace
