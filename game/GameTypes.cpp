@@ -54,14 +54,18 @@
 #include "game/gui/CountDownGroupP.h"
 #include "game/gui/CurrencyGUI.h"
 #include "game/gui/GetPointBar.h"
+#include "game/gui/ImageFillFollow.h"
 #include "game/gui/JumpIcon.h"
 #include "game/gui/JumpUI.h"
 #include "game/gui/LoadingGUI.h"
 #include "game/gui/NoInternetGUI.h"
 #include "game/gui/SettingToggle.h"
+#include "game/gui/StageProgressUI.h"
 #include "game/gui/TMPCountdown.h"
 #include "game/gui/TimeCounterP.h"
 #include "game/gui/TimeDisplayP.h"
+#include "game/gui/ToggleAlphaGroup.h"
+#include "game/gui/VehicleUI.h"
 #include "game/gui/VibrateToggler.h"
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
@@ -298,6 +302,10 @@ void RegisterGameList() {
     AudioSettingSlider::RegisterType();
     LoadingGUI::RegisterType();
     NoInternetGUI::RegisterType();
+    VehicleUI::RegisterType();
+    ToggleAlphaGroup::RegisterType();
+    StageProgressUI::RegisterType();
+    ImageFillFollow::RegisterType();
 }
 
 }  // namespace
