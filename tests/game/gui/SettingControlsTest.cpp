@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "extension/PlayerDatas.h"
 #include "extension/Vibrator.h"
 #include "extension/audio/VornAudioSettings.h"
@@ -55,6 +58,28 @@ TEST_F(SettingControlsTest, SwitchesShowTheStoredStateWhenShownAndStoreWhatThePl
     screen->SetActive(true);
     EXPECT_TRUE(music->toggle->isActive);
     EXPECT_FALSE(vibration->toggle->isActive);
+}
+
+TEST_F(SettingControlsTest, TheKitSwitchesShowTheirStateInTheirIconAndLabel) {
+    engine::Resources::SetRoot(ROOMRUN_CONTENT_DIR);
+    VornExtension::PlayerDatas::SetCanVibrate(false);
+    engine::GameObject* music = engine::Instantiate(*engine::Resources::LoadPrefab("GUI/Kit/AudioSwitch"));
+    engine::GameObject* vibration =
+        engine::Instantiate(*engine::Resources::LoadPrefab("GUI/Kit/VibrateSwitch"));
+    engine.Tick();
+    const auto label = [](engine::GameObject* control, const char* path) {
+        return control->transform().Find(path)->gameObject().GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(label(music, "State"), "ON");
+    EXPECT_EQ(label(vibration, "State"), "OFF") << "the stored setting, shown when it appears";
+
+    music->GetComponent<ToggleButton>()->OnClick();
+    EXPECT_FALSE(VornAudioSettings::IsOn(AudioMixerGroupType::BgMusic)) << "the music switch by default";
+    EXPECT_EQ(label(music, "State"), "OFF");
+    EXPECT_EQ(label(music, "Knob/Icon"), "mute");
+    vibration->GetComponent<ToggleButton>()->OnClick();
+    EXPECT_TRUE(VornExtension::PlayerDatas::CanVibrate());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(SettingControlsTest, TheVolumeSliderShowsZeroWhileItsGroupIsOffAndKeepsTheVolumeForLater) {
