@@ -3,6 +3,7 @@
 #include "api/ads/AdManager.h"
 #include "api/log_event/FirebaseLogger.h"
 #include "api/remote_config/AppRemoteDatas.h"
+#include "api/remote_config/RemoteConfigManager.h"
 #include "game/flow/Services.h"
 
 void RouteGameServices() {
@@ -56,5 +57,29 @@ void RouteGameServices() {
             rules.LevelShowRate = remote->LevelShowRate;
         }
         return rules;
+    });
+    // The launch screen's waits: the start-up app-open phase (over at once without an ad manager) and the
+    // remote fetch (never done without a remote-configuration manager).
+    Services::SetLoadingSource({
+        .isAppOpenPhaseOver =
+            [] { return !API::Ads::AdManager::Ins() || API::Ads::AdManager::Ins()->IsAOAShowed(); },
+        .isRemoteFetched =
+            [] {
+                auto* remote = API::RemoteConfig::RemoteConfigManager::Ins();
+                return remote && remote->IsFetchedDatas();
+            },
+        .appOpenAllowance =
+            [] {
+                auto* ads = API::Ads::AdManager::Ins();
+                return ads ? ads->RemoteSettings.MaxTimeLoadAOAInStart : 10.f;
+            },
+        .showBanner =
+            [] {
+                if (auto* ads = API::Ads::AdManager::Ins()) {
+                    ads->ShowBanner();
+                    return;
+                }
+                Services::ReportMissing("AdManager");
+            },
     });
 }

@@ -12,6 +12,8 @@
 #include "extension/RecylableObject.h"
 #include "extension/SortExtension.h"
 #include "extension/TakeScreenShot.h"
+#include "extension/Timer.h"
+#include "extension/TimerType.h"
 #include "extension/animation/AnimAxis.h"
 #include "extension/animation/AnimPivot.h"
 #include "extension/animation/BGLoop.h"
@@ -54,6 +56,8 @@ namespace VornExtension {
 
 void RegisterExtensionTypes() {
     RecylableObject::RegisterType();
+    RegisterTimerType();
+    Timer::RegisterType();
     DontDestroyTag::RegisterType();
     AnimationEventTrigger::RegisterType();
     FrameDelayer::RegisterType();

@@ -47,24 +47,38 @@
 #include "game/flow/ViewConfigs.h"
 #include "game/flow/WorldGate.h"
 #include "game/flow/WorldLoader.h"
+#include "game/gui/AudioSettingSlider.h"
+#include "game/gui/AudioToggle.h"
 #include "game/gui/BlockPopupArea.h"
 #include "game/gui/CheckPointGUI.h"
 #include "game/gui/CheckPointItem.h"
+#include "game/gui/CoinBarP.h"
 #include "game/gui/CompleteGameGUI.h"
 #include "game/gui/CountDownGroupP.h"
+#include "game/gui/CurrencyGUI.h"
 #include "game/gui/FlashGUI.h"
+#include "game/gui/GetPointBar.h"
+#include "game/gui/ImageFillFollow.h"
+#include "game/gui/JumpIcon.h"
 #include "game/gui/JumpUI.h"
 #include "game/gui/ListCheckPointItem.h"
+#include "game/gui/LoadingGUI.h"
 #include "game/gui/LoseGUI.h"
 #include "game/gui/MapGUI.h"
+#include "game/gui/NoInternetGUI.h"
 #include "game/gui/RestartGameGUIP.h"
 #include "game/gui/ReviveGUI.h"
 #include "game/gui/RipGUI.h"
 #include "game/gui/SaveGameGUI.h"
+#include "game/gui/SettingToggle.h"
 #include "game/gui/SkipGUI.h"
+#include "game/gui/StageProgressUI.h"
 #include "game/gui/TMPCountdown.h"
 #include "game/gui/TimeCounterP.h"
 #include "game/gui/TimeDisplayP.h"
+#include "game/gui/ToggleAlphaGroup.h"
+#include "game/gui/VehicleUI.h"
+#include "game/gui/VibrateToggler.h"
 #include "game/items/InteractableObject.h"
 #include "game/items/Item.h"
 #include "game/items/TransformConfigs.h"
@@ -304,6 +318,22 @@ void RegisterGameList() {
     CheckPointItem::RegisterType();
     FlashGUI::RegisterType();
     LoseGUI::RegisterType();
+
+    // The heads-up display: coins, timers, vehicle and stage progress; the loading screen and its notices.
+    JumpIcon::RegisterType();
+    GetPointBar::RegisterType();
+    CoinBarP::RegisterType();
+    CurrencyGUI::RegisterType();
+    SettingToggle::RegisterType();
+    AudioToggle::RegisterType();
+    VibrateToggler::RegisterType();
+    AudioSettingSlider::RegisterType();
+    LoadingGUI::RegisterType();
+    NoInternetGUI::RegisterType();
+    VehicleUI::RegisterType();
+    ToggleAlphaGroup::RegisterType();
+    StageProgressUI::RegisterType();
+    ImageFillFollow::RegisterType();
 }
 
 }  // namespace

@@ -222,6 +222,11 @@ void ReadSheets(const Json& root, const std::string& source, SheetsSettings& she
     r.Number("timeoutSeconds", sheets.timeoutSeconds, 0.001, 600);
 }
 
+void ReadConnectivity(const Json& root, const std::string& source, ConnectivitySettings& connectivity) {
+    SectionReader r(root, "connectivity", source);
+    r.Text("probeUrl", connectivity.probeUrl, kOptionalWebAddressWanted, kOptionalWebAddress);
+}
+
 }  // namespace
 
 SdkSettings SdkSettings::Parse(const std::string& configText, const std::string& source,
@@ -242,6 +247,7 @@ SdkSettings SdkSettings::Parse(const std::string& configText, const std::string&
     ReadAnalytics(root, source, settings.analytics);
     ReadAttribution(root, source, settings.attribution);
     ReadSheets(root, source, settings.sheets);
+    ReadConnectivity(root, source, settings.connectivity);
     return settings;
 }
 

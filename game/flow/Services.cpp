@@ -13,11 +13,13 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Subscription.h"
 #include "extension/PlayerDatas.h"
+#include "extension/Vibrator.h"
 #include "extension/gui/BaseGUI.h"
 #include "extension/gui/GUIController.h"
 #include "game/flow/GiftOffer.h"
 #include "game/flow/RewardedVideoRequest.h"
 #include "game/flow/ServiceListener.h"
+#include "game/gui/LoadingGUI.h"
 
 namespace {
 
@@ -175,9 +177,48 @@ std::vector<std::string> Services::OpenScreens() {
 
 void Services::OpenLoadingScreen(engine::Component& owner, std::function<bool()> ready,
                                  std::function<void()> onClose) {
+    auto* screens = VornExtension::GUI::GUIController::Ins();
+    if (screens->HasTemplate("LoadingGUI")) {
+        if (auto* loading = screens->GetGUI<LoadingGUI>("LoadingGUI")) {
+            loading->OnClose(std::move(onClose));
+            loading->Open();
+            loading->SetWait(std::move(ready));
+            return;
+        }
+    }
     TellOpened("LoadingGUI");
     Skipped("Open LoadingGUI", "LoadingGUI");
     owner.StartRoutine(CloseWhenReady(std::move(ready), std::move(onClose)));
+}
+
+namespace {
+engine::Static<Services::LoadingSource> loadingSource;
+// The ad settings' default allowance for the start-up app-open ad.
+constexpr float kDefaultAppOpenAllowance = 10.f;
+}  // namespace
+
+void Services::SetLoadingSource(LoadingSource source) {
+    loadingSource = std::move(source);
+}
+
+bool Services::IsAppOpenPhaseOver() {
+    return !loadingSource->isAppOpenPhaseOver || loadingSource->isAppOpenPhaseOver();
+}
+
+bool Services::IsRemoteFetched() {
+    return !loadingSource->isRemoteFetched || loadingSource->isRemoteFetched();
+}
+
+float Services::AppOpenAllowance() {
+    return loadingSource->appOpenAllowance ? loadingSource->appOpenAllowance() : kDefaultAppOpenAllowance;
+}
+
+void Services::ShowBanner() {
+    if (loadingSource->showBanner) {
+        loadingSource->showBanner();
+        return;
+    }
+    Skipped("ShowBanner", "AdManager");
 }
 
 void Services::OpenFlashScreen(std::function<void()> onClose) {
@@ -231,7 +272,7 @@ RatePromptRules Services::RemoteRatePromptRules() {
 void Services::SoftVibrate() {
     if (!VornExtension::PlayerDatas::CanVibrate()) return;
     Tell([](ServiceListener& listener) { listener.OnVibrated(); });
-    Skipped("Soft vibration", "Vibrator");
+    VornExtension::Vibrator::SoftVibrate();
 }
 
 void Services::ReportWorldLoaded(const std::string& worldID) {

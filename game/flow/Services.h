@@ -50,10 +50,25 @@ class Services {
     using OpenScreensSource = std::function<std::vector<std::string>()>;
     static void SetOpenScreensSource(OpenScreensSource source);
     static std::vector<std::string> OpenScreens();
-    // Opens the loading screen ("LoadingGUI"), which closes once `ready` holds and then runs `onClose`.
-    // Without screens, `owner` waits for `ready` itself and runs `onClose`.
+    // Opens the loading screen ("LoadingGUI"), which closes once its bar is full and `ready` holds, and runs
+    // `onClose` as it begins to close. Without screens, `owner` waits for `ready` itself and runs `onClose`.
     static void OpenLoadingScreen(engine::Component& owner, std::function<bool()> ready,
                                   std::function<void()> onClose);
+    // What the loading screen asks of the ad and remote-configuration managers, as the services layer hands
+    // it in. Without it: no app-open phase to wait for, no fetch, the ad settings' default allowance and no
+    // banner.
+    struct LoadingSource {
+        std::function<bool()> isAppOpenPhaseOver;
+        std::function<bool()> isRemoteFetched;
+        // Real seconds the start-up app-open ad may take (MaxTimeLoadAOAInStart).
+        std::function<float()> appOpenAllowance;
+        std::function<void()> showBanner;
+    };
+    static void SetLoadingSource(LoadingSource source);
+    static bool IsAppOpenPhaseOver();
+    static bool IsRemoteFetched();
+    static float AppOpenAllowance();
+    static void ShowBanner();
     // Opens the flash screen ("FlashGUI"); `onClose` runs at the height of the flash (at once without
     // screens).
     static void OpenFlashScreen(std::function<void()> onClose);

@@ -13,7 +13,7 @@ TEST(SdkSettingsTest, MissingSectionsAndKeysKeepTheirDefaults) {
     LogCapture log;
     const SdkSettings settings = SdkSettings::Parse(
         R"({"ads": {"fillRate": 0.25, "countryCode": "de"}, "remoteConfig": {"file": "remote.json"},
-            "analytics": {"collectorUrl": "http://127.0.0.1:9/c", "batchSize": 5}, "connectivity": {"url": "x"}})",
+            "analytics": {"collectorUrl": "http://127.0.0.1:9/c", "batchSize": 5}, "tutorials": {"url": "x"}})",
         "config.json", "/games/roomrun");
     EXPECT_DOUBLE_EQ(settings.ads.fillRate, 0.25);
     EXPECT_EQ(settings.ads.countryCode, "DE");
@@ -26,6 +26,7 @@ TEST(SdkSettingsTest, MissingSectionsAndKeysKeepTheirDefaults) {
     EXPECT_EQ(settings.analytics.batchSize, 5);
     EXPECT_EQ(settings.attribution.appToken, AttributionSettings{}.appToken);
     EXPECT_EQ(settings.sheets.baseUrl, "https://sheets.googleapis.com");
+    EXPECT_EQ(settings.connectivity.probeUrl, "") << "nothing probed unless configured";
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_TRUE(log.Lines().empty()) << "sections of others are theirs";
 }
@@ -51,6 +52,8 @@ TEST(SdkSettingsTest, BadValuesAreReportedByKeyAndTheDefaultIsUsed) {
          R"("remoteConfig" must be an object of settings; got "on"; using the defaults)"},
         {R"({"attribution": {"environment": "staging"}})",
          R"("attribution.environment" must be "production" or "sandbox")"},
+        {R"({"connectivity": {"probeUrl": "ping 8.8.8.8"}})",
+         R"("connectivity.probeUrl" must be an http:// or https:// address, or ""; got "ping 8.8.8.8"; using none)"},
         {R"([1])", "must be one JSON object"},
     };
     for (const Case& c : cases) {

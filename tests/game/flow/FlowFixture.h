@@ -12,6 +12,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
+#include "extension/gui/BaseGUI.h"
+#include "extension/gui/GUIController.h"
 #include "game/GameTypes.h"
 #include "game/data/ListWorldDataP.h"
 #include "game/data/WorldDataP.h"
@@ -45,8 +47,12 @@ class FlowFixture : public ::testing::Test, public TestWorld {
         Launch(scene);
         ASSERT_TRUE(
             RunUntil([this] { return Loader() && Loader()->IsInitialized() && Player()->IsActivated(); }));
-        // The loading screen closes on the frame after.
+        // The loading screen closes on the frame after, and fades out over the play screen.
         ASSERT_TRUE(RunUntil([this] { return services.Opened("PlayGUIP"); }, 5));
+        ASSERT_TRUE(RunUntil([] {
+            const auto* loading = VornExtension::GUI::GUIController::Ins()->FindGUI("LoadingGUI");
+            return !loading || !loading->gameObject().ActiveSelf();
+        }));
     }
 
     // Runs until the world loader has completed `count` loads in all.

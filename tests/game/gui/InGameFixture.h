@@ -27,7 +27,9 @@ class InGameFixture : public FlowFixture {
         fs::create_directories(root);
         fs::create_directory_symlink(fs::absolute(flow / "Datas"), root / "Datas");
         fs::create_directory_symlink(fs::absolute(flow / "scenes"), root / "scenes");
-        fs::create_directory_symlink(fs::absolute(fs::path(ROOMRUN_CONTENT_DIR) / "GUI"), root / "GUI");
+        // The screens and what they draw or spawn (the coin icons that fly to the counter).
+        for (const char* folder : {"GUI", "Sprites", "Prefabs"})
+            fs::create_directory_symlink(fs::absolute(fs::path(ROOMRUN_CONTENT_DIR) / folder), root / folder);
         return root.string();
     }
 

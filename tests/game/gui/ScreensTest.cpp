@@ -51,7 +51,7 @@ TEST_F(InGameScreensTest, EveryScreenTheGameOpensResolvesToItsClass) {
         EXPECT_EQ(TimeScale(), 1.f);
         EXPECT_FALSE(log.HasLine(std::string(c.name) + " not available"));
     }
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
 
 TEST_F(InGameScreensTest, TheFlashRunsItsCallbackAtItsHeightAndClosesItself) {

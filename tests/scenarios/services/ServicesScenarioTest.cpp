@@ -156,6 +156,10 @@ TEST_F(ServicesScenario, ScriptedRunWritesTheEventsItCaused) {
         R"({"name":"select_view","params":{"view":"fps"}})",
         R"({"name":"reach_room","params":{"room_id":"w1_room_3","view":"fps"}})",
         R"({"name":"skip","params":{"room_id":"w1_room_2","view":"fps"}})",
+        // The loading screen shows the banner as it closes, once the app-open ad is over.
+        R"({"name":"ad_impression","params":{"ad_platform":"Applovin","ad_source":"house",)"
+        R"("ad_unit_name":"house-banner","currency":"USD","value":0.0005,"placement":"",)"
+        R"("country_code":"US","ad_format":"BANNER"}})",
     };
     EXPECT_EQ(ReadLines(dataDir / "analytics.jsonl"), expected);
 }
