@@ -300,7 +300,8 @@ void RenderDevice::BeginWorld(int width, int height, int windowWidth, int window
 
 void RenderDevice::EndWorld() {
     if (!offscreen_) return;
-    // A textured triangle over the window rather than a blit: software GL draws it several times faster.
+    // A textured triangle over the window, filtered bilinearly. In software GL it costs what a blit
+    // costs (about a tenth of a millisecond of one core per 100 000 pixels): the price of the scale.
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl.Viewport(0, 0, windowWidth_, windowHeight_);
     gl.Disable(GL_DEPTH_TEST);
@@ -314,10 +315,8 @@ void RenderDevice::EndWorld() {
         gl.BindTexture(GL_TEXTURE_2D, targetColor_);
     }
     DrawFullScreenTriangle();
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     ++RenderStats::Counting().stateChanges;
     offscreen_ = false;
-    gl.Viewport(0, 0, windowWidth_, windowHeight_);
 }
 
 void RenderDevice::ReleaseTarget() {
