@@ -27,6 +27,19 @@ AppOptionsResult Fail(std::string message) {
 }
 
 // Digits only, in [min, max]: CLI11 alone would read "-1" as a huge unsigned seed.
+bool ParseWindowSize(const std::string& value, int& width, int& height) {
+    const size_t x = value.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 == value.size() || x > 5 || value.size() - x - 1 > 5)
+        return false;
+    const std::string w = value.substr(0, x), h = value.substr(x + 1);
+    if (w.find_first_not_of("0123456789") != std::string::npos ||
+        h.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    width = std::stoi(w);
+    height = std::stoi(h);
+    return width >= 1 && width <= 16384 && height >= 1 && height <= 16384;
+}
+
 CLI::Validator WholeNumber(unsigned long long min, unsigned long long max, std::string wanted) {
     return CLI::Validator(
         [min, max, wanted](const std::string& value) -> std::string {
@@ -50,6 +63,34 @@ CLI::Validator PositiveSeconds() {
             return {};
         },
         "SECONDS");
+}
+
+// WIDTHxHEIGHT in pixels, each from 1 to 16384.
+CLI::Validator WindowSize() {
+    return CLI::Validator(
+        [](const std::string& value) -> std::string {
+            int width = 0, height = 0;
+            if (!ParseWindowSize(value, width, height))
+                return fmt::format(
+                    "takes WIDTHxHEIGHT in pixels (1 to 16384 each), e.g. 1280x720 or 720x1280; "
+                    "got '{}'",
+                    value);
+            return {};
+        },
+        "WxH");
+}
+
+CLI::Validator RenderScale() {
+    return CLI::Validator(
+        [](const std::string& value) -> std::string {
+            char* end = nullptr;
+            const double scale = std::strtod(value.c_str(), &end);
+            if (value.empty() || *end != '\0' || !(scale >= 0.25 && scale <= 1.0))
+                return fmt::format("takes a fraction of the window's resolution from 0.25 to 1; got '{}'",
+                                   value);
+            return {};
+        },
+        "SCALE");
 }
 
 // A file the run will write: not a folder, and its folder either exists or can be made (the run makes it,
@@ -130,6 +171,16 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
     atOption->needs(screenshotOption);
     app.add_option("--config", config, "JSON file of service settings")->check(CLI::ExistingFile);
     app.add_flag("--autoplay", options.autoplay, "A built-in pilot plays the course");
+    std::string window;
+    double renderScale = 1.0;
+    app.add_option("--window", window, "Window size in pixels, WIDTHxHEIGHT (720x1280: portrait)")
+        ->check(WindowSize());
+    app.add_flag("--gles", options.gles, "An OpenGL ES 3.0 context, as on phones");
+    CLI::Option* renderScaleOption =
+        app.add_option(
+               "--render-scale", renderScale,
+               "Draw the world at this fraction of the window's resolution (0.25 to 1); the UI stays sharp")
+            ->check(RenderScale());
 
     std::vector<const char*> argv;
     for (const std::string& arg : args)
@@ -152,6 +203,8 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
     options.screenshot = screenshot;
     if (atOption->count()) options.screenshotFrame = screenshotFrame;
     options.configFile = config;
+    if (!window.empty()) ParseWindowSize(window, options.windowWidth, options.windowHeight);
+    if (renderScaleOption->count()) options.renderScale = static_cast<float>(renderScale);
 
     std::error_code ec;
     if (options.dataDir.empty())

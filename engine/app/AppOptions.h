@@ -27,6 +27,10 @@ struct AppOptions {
     std::filesystem::path configFile;  // service settings; empty: none
     std::string configText;            // the settings file's JSON text, checked to parse
     bool autoplay = false;             // the built-in pilot plays the course
+    int windowWidth = 1280;            // the window's size in pixels (portrait when taller than wide)
+    int windowHeight = 720;
+    bool gles = false;                 // an OpenGL ES 3.0 context, as on phones
+    std::optional<float> renderScale;  // the world's share of the window's resolution; none: the default
 
     // What the command line gives when an option is left out.
     struct Defaults {

@@ -24,6 +24,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlEventPump.h"
@@ -72,6 +73,42 @@ struct WindowCloser {
     bool open;
     ~WindowCloser() {
         if (open) Window::Destroy();
+    }
+};
+
+// The drawing figures of a windowed run, for its last log line: what a player on this machine gets.
+struct DrawTally {
+    long long frames = 0;
+    long long slowFrames = 0;  // busy for longer than a 60 Hz frame
+    double frameSeconds = 0.0;
+    double busySeconds = 0.0;
+    double drawCalls = 0.0;
+    double triangles = 0.0;
+    double stateChanges = 0.0;
+    double uploadBytes = 0.0;
+    double culled = 0.0;
+
+    void Add(const RenderStats& frame) {
+        ++frames;
+        if (frame.busySeconds > 1.0 / 60.0) ++slowFrames;
+        frameSeconds += frame.frameSeconds;
+        busySeconds += frame.busySeconds;
+        drawCalls += frame.drawCalls;
+        triangles += static_cast<double>(frame.triangles);
+        stateChanges += frame.stateChanges;
+        uploadBytes += static_cast<double>(frame.uploadBytes);
+        culled += frame.culled;
+    }
+
+    void Report() const {
+        if (frames == 0 || frameSeconds <= 0.0) return;
+        const double n = static_cast<double>(frames);
+        Log::Info(fmt::format(
+            "Drew {} frames at {:.1f} a second: {:.2f} ms busy a frame ({:.1f}% over 1/60 s), "
+            "a frame {:.0f} draw calls, {:.0f} triangles, {:.0f} state changes, {:.1f} kB uploaded, "
+            "{:.0f} renderers culled",
+            frames, n / frameSeconds, busySeconds / n * 1000.0, 100.0 * slowFrames / n, drawCalls / n,
+            triangles / n, stateChanges / n, uploadBytes / n / 1024.0, culled / n));
     }
 };
 
@@ -140,7 +177,12 @@ ExitCode GameApp::RunEngine() {
     }
 
     const bool windowed = !options_.headless;
-    if (windowed && !Window::Create(WindowOptions{})) {
+    WindowOptions windowOptions;
+    windowOptions.width = options_.windowWidth;
+    windowOptions.height = options_.windowHeight;
+    windowOptions.gles = options_.gles;
+    if (options_.renderScale) windowOptions.renderScale = *options_.renderScale;
+    if (windowed && !Window::Create(windowOptions)) {
         Log::Error("Cannot open the game window (see above); run with --headless where there is no display");
         return ExitCode::Fatal;
     }
@@ -181,6 +223,7 @@ ExitCode GameApp::RunEngine() {
         lastFrame = lastFrame ? std::min(*lastFrame, frames) : frames;
     }
     double realSeconds = 1.0 / Screen::RefreshRate();
+    DrawTally tally;
     for (;;) {
         const long long frame = Time::FrameCount();
         if ((lastFrame && frame >= *lastFrame) || engine.QuitRequested() || stopRequested) break;
@@ -194,9 +237,11 @@ ExitCode GameApp::RunEngine() {
             // A scripted run keeps the virtual clock so it plays out exactly as it does headless.
             engine.Tick(player ? 1.0 / options_.fps : realSeconds);
             realSeconds = Window::Swap();
+            tally.Add(RenderStats::LastFrame());
         }
     }
     Log::Info(fmt::format("roomrun stops after {} frames", Time::FrameCount()));
+    if (windowed) tally.Report();
     if (RenderSystem::ScreenshotPending())
         Log::Warning(fmt::format("The screenshot '{}' was not taken: the run ended before frame {}",
                                  options_.screenshot.string(), options_.screenshotFrame.value_or(0)));

@@ -23,14 +23,16 @@ void OverlayRenderer::Draw(RenderDevice& device, const UiDrawList& list) {
         gl.Disable(GL_CULL_FACE);
         gl.Enable(GL_BLEND);
         gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        gl.UseProgram(device.Unlit().Name());
-        const RenderDevice::UnlitUniforms& u = device.UnlitLocations();
         const Matrix4 pixels = glm::ortho(0.f, width, 0.f, height, -1.f, 1.f);
-        gl.UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(pixels));
-        gl.Uniform4f(u.uvTransform, 1.f, 1.f, 0.f, 0.f);
-        gl.Uniform4f(u.color, 1.f, 1.f, 1.f, 1.f);
-        gl.Uniform3f(u.fog, 0.f, 1.f, 0.f);
-        gl.Uniform1i(u.texture, 0);
+        for (const bool textured : {false, true}) {
+            device.UseProgram(device.Unlit(textured));
+            const RenderDevice::UnlitUniforms& u = device.UnlitLocations(textured);
+            gl.UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(pixels));
+            gl.Uniform4f(u.uvTransform, 1.f, 1.f, 0.f, 0.f);
+            gl.Uniform4f(u.color, 1.f, 1.f, 1.f, 1.f);
+            gl.Uniform3f(u.fog, 0.f, 1.f, 0.f);
+            gl.Uniform1i(u.texture, 0);
+        }
         gl.ActiveTexture(GL_TEXTURE0);
         vertices_.clear();
         texture_ = nullptr;
@@ -40,6 +42,10 @@ void OverlayRenderer::Draw(RenderDevice& device, const UiDrawList& list) {
         for (const UiDrawItem& item : list.Items()) {
             const ScreenRect* clip = list.ClipOf(item);
             if (item.kind == UiDrawItem::Kind::Quad) {
+                // Invisible panels (touch areas) cost a software rasteriser their whole area.
+                if (item.corners[0].color.a <= 0.f && item.corners[1].color.a <= 0.f &&
+                    item.corners[2].color.a <= 0.f && item.corners[3].color.a <= 0.f)
+                    continue;
                 SetBatch(device, item.texture, clip);
                 Vector3 p[4];
                 Vector2 uv[4];
@@ -95,7 +101,8 @@ void OverlayRenderer::Flush(RenderDevice& device) {
     } else {
         gl.Disable(GL_SCISSOR_TEST);
     }
-    gl.BindTexture(GL_TEXTURE_2D, device.TextureName(texture_));
+    device.UseProgram(device.Unlit(texture_ != nullptr));
+    if (texture_) device.BindTexture(texture_);
     device.DrawDynamic(vertices_);
     vertices_.clear();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/Texture.h"
 #include "engine/render/internal/GlApi.h"
 #include "engine/render/internal/GpuMesh.h"
@@ -40,19 +41,22 @@ std::shared_ptr<Texture> MakeDot() {
 }  // namespace
 
 GpuTexture::~GpuTexture() {
-    if (name && Live(generation)) gl.DeleteTextures(1, &name);
+    if (!name || !Live(generation)) return;
+    current->Forget(name, 0);
+    gl.DeleteTextures(1, &name);
 }
 
 GpuMesh::~GpuMesh() {
     if (!vertexArray || !Live(generation)) return;
+    current->Forget(0, vertexArray);
     gl.DeleteVertexArrays(1, &vertexArray);
     gl.DeleteBuffers(1, &vertexBuffer);
     gl.DeleteBuffers(1, &indexBuffer);
 }
 
-std::unique_ptr<RenderDevice> RenderDevice::Create(std::string& error) {
+std::unique_ptr<RenderDevice> RenderDevice::Create(bool es, std::string& error) {
     std::unique_ptr<RenderDevice> device(new RenderDevice());
-    if (!device->Build(error)) return nullptr;
+    if (!device->Build(es ? shaders::kEsPrelude : shaders::kDesktopPrelude, error)) return nullptr;
     return device;
 }
 
@@ -62,6 +66,7 @@ RenderDevice::~RenderDevice() {
     if (dynamicArray_) gl.DeleteVertexArrays(1, &dynamicArray_);
     if (dynamicBuffer_) gl.DeleteBuffers(1, &dynamicBuffer_);
     if (emptyArray_) gl.DeleteVertexArrays(1, &emptyArray_);
+    ReleaseTarget();
 }
 
 RenderDevice* RenderDevice::Current() {
@@ -73,24 +78,32 @@ void RenderDevice::SetCurrent(RenderDevice* device) {
     if (device) ++generation;
 }
 
-bool RenderDevice::Build(std::string& error) {
-    if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
-        !unlit_.Build("unlit", shaders::kUnlitVertex, shaders::kUnlitFragment, error) ||
-        !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error))
+bool RenderDevice::Build(const char* prelude, std::string& error) {
+    for (int textured = 0; textured < 2; ++textured) {
+        const char* defines = textured ? shaders::kTextured : "";
+        ShaderProgram& lit = lit_[textured];
+        ShaderProgram& unlit = unlit_[textured];
+        if (!lit.Build("lit", prelude, defines, shaders::kLitVertex, shaders::kLitFragment, error) ||
+            !unlit.Build("unlit", prelude, defines, shaders::kUnlitVertex, shaders::kUnlitFragment, error))
+            return false;
+        litUniforms_[textured] = {
+            lit.Uniform("uModel"),       lit.Uniform("uNormalMatrix"),   lit.Uniform("uViewProjection"),
+            lit.Uniform("uUvTransform"), lit.Uniform("uTexture"),        lit.Uniform("uColor"),
+            lit.Uniform("uEmission"),    lit.Uniform("uLightDirection"), lit.Uniform("uLightColor"),
+            lit.Uniform("uAmbient"),     lit.Uniform("uCameraPosition"), lit.Uniform("uFogColor"),
+            lit.Uniform("uFog")};
+        unlitUniforms_[textured] = {unlit.Uniform("uViewProjection"),
+                                    unlit.Uniform("uUvTransform"),
+                                    unlit.Uniform("uTexture"),
+                                    unlit.Uniform("uColor"),
+                                    unlit.Uniform("uCameraPosition"),
+                                    unlit.Uniform("uFogColor"),
+                                    unlit.Uniform("uFog")};
+    }
+    if (!sky_.Build("sky", prelude, "", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
+        !present_.Build("present", prelude, "", shaders::kPresentVertex, shaders::kPresentFragment, error))
         return false;
-    litUniforms_ = {
-        lit_.Uniform("uModel"),       lit_.Uniform("uNormalMatrix"),   lit_.Uniform("uViewProjection"),
-        lit_.Uniform("uUvTransform"), lit_.Uniform("uTexture"),        lit_.Uniform("uColor"),
-        lit_.Uniform("uEmission"),    lit_.Uniform("uLightDirection"), lit_.Uniform("uLightColor"),
-        lit_.Uniform("uAmbient"),     lit_.Uniform("uCameraPosition"), lit_.Uniform("uFogColor"),
-        lit_.Uniform("uFog")};
-    unlitUniforms_ = {unlit_.Uniform("uViewProjection"),
-                      unlit_.Uniform("uUvTransform"),
-                      unlit_.Uniform("uTexture"),
-                      unlit_.Uniform("uColor"),
-                      unlit_.Uniform("uCameraPosition"),
-                      unlit_.Uniform("uFogColor"),
-                      unlit_.Uniform("uFog")};
+    presentTexture_ = present_.Uniform("uTexture");
     skyUniforms_ = {sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uTop"), sky_.Uniform("uHorizon")};
 
     gl.GenVertexArrays(1, &dynamicArray_);
@@ -112,7 +125,33 @@ bool RenderDevice::Build(std::string& error) {
     return true;
 }
 
-unsigned RenderDevice::TextureName(const Texture* texture) {
+void RenderDevice::BeginFrame() {
+    boundProgram_ = boundTexture_ = boundArray_ = 0;
+    gl.UseProgram(0);
+    gl.BindTexture(GL_TEXTURE_2D, 0);
+    gl.BindVertexArray(0);
+}
+
+void RenderDevice::UseProgram(const ShaderProgram& program) {
+    if (boundProgram_ == program.Name()) return;
+    boundProgram_ = program.Name();
+    ++RenderStats::Counting().stateChanges;
+    gl.UseProgram(boundProgram_);
+}
+
+void RenderDevice::BindVertexArray(unsigned name) {
+    if (boundArray_ == name) return;
+    boundArray_ = name;
+    ++RenderStats::Counting().stateChanges;
+    gl.BindVertexArray(name);
+}
+
+void RenderDevice::Forget(unsigned texture, unsigned vertexArray) {
+    if (texture && texture == boundTexture_) boundTexture_ = 0;
+    if (vertexArray && vertexArray == boundArray_) boundArray_ = 0;
+}
+
+void RenderDevice::BindTexture(const Texture* texture) {
     if (!texture || texture->Width() == 0 || texture->Height() == 0) texture = Texture::White().get();
     GpuTexture& gpu = texture->Gpu();
     if (gpu.generation != generation) {
@@ -122,9 +161,16 @@ unsigned RenderDevice::TextureName(const Texture* texture) {
         gpu.version = ~0u;
     }
     if (!gpu.name) gl.GenTextures(1, &gpu.name);
-    gl.BindTexture(GL_TEXTURE_2D, gpu.name);
+    if (boundTexture_ != gpu.name) {
+        boundTexture_ = gpu.name;
+        ++RenderStats::Counting().stateChanges;
+        gl.BindTexture(GL_TEXTURE_2D, gpu.name);
+    }
     if (gpu.version != texture->Version()) {
         gpu.version = texture->Version();
+        RenderStats& stats = RenderStats::Counting();
+        ++stats.uploads;
+        stats.uploadBytes += static_cast<long long>(texture->Pixels().size());
         gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
         gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA,
                       GL_UNSIGNED_BYTE, texture->Pixels().data());
@@ -136,10 +182,9 @@ unsigned RenderDevice::TextureName(const Texture* texture) {
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     }
-    return gpu.name;
 }
 
-bool RenderDevice::BindMesh(const Mesh& mesh, int& indexCount) {
+const GpuMesh* RenderDevice::PrepareMesh(const Mesh& mesh) {
     GpuMesh& gpu = mesh.Gpu();
     if (gpu.generation != generation) {
         gpu = GpuMesh{};
@@ -155,13 +200,13 @@ bool RenderDevice::BindMesh(const Mesh& mesh, int& indexCount) {
                                        mesh.Path().empty() ? std::string("(made in play)") : mesh.Path(),
                                        problem));
             }
-            return false;
+            return nullptr;
         }
         if (!gpu.vertexArray) {
             gl.GenVertexArrays(1, &gpu.vertexArray);
             gl.GenBuffers(1, &gpu.vertexBuffer);
             gl.GenBuffers(1, &gpu.indexBuffer);
-            gl.BindVertexArray(gpu.vertexArray);
+            BindVertexArray(gpu.vertexArray);
             gl.BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
             gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
             constexpr GLsizei stride = 8 * sizeof(float);
@@ -183,23 +228,118 @@ bool RenderDevice::BindMesh(const Mesh& mesh, int& indexCount) {
             v[3] = n.x, v[4] = n.y, v[5] = n.z;
             v[6] = uv.x, v[7] = uv.y;
         }
-        gl.BindVertexArray(gpu.vertexArray);
+        BindVertexArray(gpu.vertexArray);
         gl.BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        RenderStats& stats = RenderStats::Counting();
+        ++stats.uploads;
+        stats.uploadBytes +=
+            static_cast<long long>(meshScratch_.size() * sizeof(float) + mesh.triangles.size() * sizeof(int));
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(meshScratch_.size() * sizeof(float)),
                       meshScratch_.data(), GL_DYNAMIC_DRAW);
         gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(int)),
                       mesh.triangles.data(), GL_DYNAMIC_DRAW);
         gpu.indexCount = static_cast<int>(mesh.triangles.size());
+        Vector3 low(0.f), high(0.f);
+        if (!mesh.vertices.empty()) low = high = mesh.vertices.front();
+        for (const Vector3& v : mesh.vertices) {
+            low = glm::min(low, v);
+            high = glm::max(high, v);
+        }
+        gpu.boundsCenter = (low + high) * 0.5f;
+        gpu.boundsExtents = (high - low) * 0.5f;
     }
-    if (gpu.indexCount == 0) return false;
-    gl.BindVertexArray(gpu.vertexArray);
-    indexCount = gpu.indexCount;
+    return gpu.indexCount == 0 ? nullptr : &gpu;
+}
+
+bool RenderDevice::BindMesh(const Mesh& mesh, int& indexCount) {
+    const GpuMesh* gpu = PrepareMesh(mesh);
+    if (!gpu) return false;
+    BindVertexArray(gpu->vertexArray);
+    indexCount = gpu->indexCount;
     return true;
+}
+
+void RenderDevice::BeginWorld(int width, int height, int windowWidth, int windowHeight) {
+    worldWidth_ = width, worldHeight_ = height;
+    windowWidth_ = windowWidth, windowHeight_ = windowHeight;
+    offscreen_ = width != windowWidth || height != windowHeight;
+    if (offscreen_ && (width != targetWidth_ || height != targetHeight_)) {
+        ReleaseTarget();
+        gl.GenFramebuffers(1, &targetFramebuffer_);
+        gl.GenTextures(1, &targetColor_);
+        gl.GenRenderbuffers(1, &targetDepth_);
+        gl.BindTexture(GL_TEXTURE_2D, targetColor_);
+        boundTexture_ = targetColor_;
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gl.BindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
+        gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer_);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetColor_, 0);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
+        targetWidth_ = width, targetHeight_ = height;
+        if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Error(fmt::format("The {}×{} world target cannot be drawn into; drawing at full size", width,
+                                   height));
+            ReleaseTarget();
+            // Never tried again at this size: the window's own buffer draws instead.
+            targetWidth_ = width, targetHeight_ = height;
+        }
+    }
+    if (offscreen_ && !targetFramebuffer_) {
+        offscreen_ = false;
+        worldWidth_ = windowWidth, worldHeight_ = windowHeight;
+    }
+    ++RenderStats::Counting().stateChanges;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, offscreen_ ? targetFramebuffer_ : 0);
+    gl.Viewport(0, 0, worldWidth_, worldHeight_);
+}
+
+void RenderDevice::EndWorld() {
+    if (!offscreen_) return;
+    // A textured triangle over the window, filtered bilinearly. In software GL it costs what a blit
+    // costs (about a tenth of a millisecond of one core per 100 000 pixels): the price of the scale.
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.Viewport(0, 0, windowWidth_, windowHeight_);
+    gl.Disable(GL_DEPTH_TEST);
+    gl.Disable(GL_BLEND);
+    gl.Disable(GL_CULL_FACE);
+    UseProgram(present_);
+    gl.Uniform1i(presentTexture_, 0);
+    gl.ActiveTexture(GL_TEXTURE0);
+    if (boundTexture_ != targetColor_) {
+        boundTexture_ = targetColor_;
+        gl.BindTexture(GL_TEXTURE_2D, targetColor_);
+    }
+    DrawFullScreenTriangle();
+    ++RenderStats::Counting().stateChanges;
+    offscreen_ = false;
+}
+
+void RenderDevice::ReleaseTarget() {
+    if (targetFramebuffer_) gl.DeleteFramebuffers(1, &targetFramebuffer_);
+    if (targetColor_) {
+        Forget(targetColor_, 0);
+        gl.DeleteTextures(1, &targetColor_);
+    }
+    if (targetDepth_) gl.DeleteRenderbuffers(1, &targetDepth_);
+    targetFramebuffer_ = targetColor_ = targetDepth_ = 0;
+    targetWidth_ = targetHeight_ = 0;
+}
+
+void RenderDevice::DrawIndexed(int indexCount) {
+    RenderStats& stats = RenderStats::Counting();
+    ++stats.drawCalls;
+    stats.triangles += indexCount / 3;
+    gl.DrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 void RenderDevice::DrawDynamic(const std::vector<DynamicVertex>& vertices) {
     if (vertices.empty()) return;
-    gl.BindVertexArray(dynamicArray_);
+    BindVertexArray(dynamicArray_);
     gl.BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
     const size_t bytes = vertices.size() * sizeof(DynamicVertex);
     if (bytes > dynamicCapacity_) {
@@ -207,11 +347,19 @@ void RenderDevice::DrawDynamic(const std::vector<DynamicVertex>& vertices) {
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamicCapacity_), nullptr, GL_STREAM_DRAW);
     }
     gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+    RenderStats& stats = RenderStats::Counting();
+    ++stats.drawCalls;
+    stats.triangles += static_cast<long long>(vertices.size() / 3);
+    ++stats.uploads;
+    stats.uploadBytes += static_cast<long long>(bytes);
     gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 
 void RenderDevice::DrawFullScreenTriangle() {
-    gl.BindVertexArray(emptyArray_);
+    BindVertexArray(emptyArray_);
+    RenderStats& stats = RenderStats::Counting();
+    ++stats.drawCalls;
+    ++stats.triangles;
     gl.DrawArrays(GL_TRIANGLES, 0, 3);
 }
 

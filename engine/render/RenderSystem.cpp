@@ -9,6 +9,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/render/Billboard.h"
+#include "engine/render/FrameStatsOverlay.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/UiDrawList.h"
@@ -62,6 +63,7 @@ void RenderSystem::Install(Engine& engine) {
         FramePhase::PlatformEvents, [] { UiDrawList::Current().Clear(); }, kClearOrder);
     engine.AddHook(
         FramePhase::Render, [] { Billboard::FaceMainCamera(); }, kPrepareOrder);
+    FrameStatsOverlay::Install(engine);
     if (!Window::IsOpen()) return;
     Window::SyncScreen();
     Time::Internal().screenRefreshRate = Screen::RefreshRate();

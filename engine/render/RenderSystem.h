@@ -6,10 +6,11 @@ namespace engine {
 class Engine;
 
 // Hooks the renderer into the engine's frame. In every run: the UI draw list is emptied at the start of
-// the frame, and billboards turn to the camera in the Render phase (kPrepareOrder). With a window open
-// (Window::Create before Install): the scene is drawn at kSceneOrder (sky, opaque surfaces, then
-// transparent ones back to front) and the UI draw list over it at kOverlayOrder, followed by any
-// screenshot due. Window::Swap() then shows the frame.
+// the frame, billboards turn to the camera in the Render phase (kPrepareOrder), and F3 shows the
+// frame-time overlay (FrameStatsOverlay). With a window open (Window::Create before Install): the scene is
+// drawn at kSceneOrder (opaque surfaces front to back, the sky where they leave it, then transparent ones
+// back to front, at the window's render scale) and the UI draw list over it at kOverlayOrder, followed by
+// any screenshot due. Window::Swap() then shows the frame.
 class RenderSystem {
   public:
     static constexpr int kClearOrder = -1000;  // PlatformEvents: the UI draw list is emptied

@@ -3,6 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -16,12 +17,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Window.h"
 #include "engine/render/internal/GlApi.h"
+#include "engine/render/internal/GpuMesh.h"
 #include "engine/render/internal/QuadBuilder.h"
 #include "engine/render/internal/RenderDevice.h"
 #include "engine/render/internal/TextTextureCache.h"
@@ -57,27 +61,38 @@ void SceneRenderer::Draw(RenderDevice& device) {
     for (size_t i = 1; i < cameras_.size(); ++i)
         for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
             std::swap(cameras_[j], cameras_[j - 1]);
-    gl.Viewport(0, 0, Screen::Width(), Screen::Height());
+    device.BeginFrame();
     gl.Disable(GL_SCISSOR_TEST);
+    const int width = Screen::Width(), height = Screen::Height();
     if (cameras_.empty()) {
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.Viewport(0, 0, width, height);
         gl.ClearColor(0.f, 0.f, 0.f, 1.f);
         gl.DepthMask(GL_TRUE);
         gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
+    const float scale = Window::RenderScale();
+    device.BeginWorld(std::max(1, static_cast<int>(std::lround(width * scale))),
+                      std::max(1, static_cast<int>(std::lround(height * scale))), width, height);
     for (Camera* camera : cameras_)
         DrawCamera(device, *camera);
+    device.EndWorld();
 }
 
 void SceneRenderer::DrawCamera(RenderDevice& device, const Camera& camera) {
     const RenderSettings& settings = RenderSettings::Active();
-    const Matrix4 worldToCamera = camera.WorldToCameraMatrix();
-    const Matrix4 projection = camera.ProjectionMatrix();
+    const Matrix4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
     const Transform& t = camera.transform();
-    const View view{projection * worldToCamera, t.Position(), t.Right(), t.Up(), t.Forward()};
+    View view{viewProjection, {}, t.Position(), t.Right(), t.Up(), t.Forward()};
+    const Matrix4 rows = glm::transpose(viewProjection);
+    for (int i = 0; i < 3; ++i) {
+        view.planes[2 * i] = rows[3] + rows[i];
+        view.planes[2 * i + 1] = rows[3] - rows[i];
+    }
 
-    Clear(device, camera, settings, projection * worldToCamera);
-    Collect(camera, view);
+    const bool sky = Clear(camera, settings);
+    Collect(device, camera, view);
 
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LEQUAL);
@@ -87,10 +102,15 @@ void SceneRenderer::DrawCamera(RenderDevice& device, const Camera& camera) {
     gl.CullFace(GL_BACK);
     gl.ActiveTexture(GL_TEXTURE0);
     program_ = Program::None;
-    for (const Item& item : opaque_) {
-        UseLit(device, view, settings);
-        DrawMesh(device, static_cast<MeshRenderer&>(*item.renderer));
-    }
+    viewSet_ = 0;
+    // Front to back: software rasterisers and phone GPUs alike skip the pixels already covered nearer.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.renderer->GetInstanceID() < b.renderer->GetInstanceID();
+    });
+    for (const Item& item : opaque_)
+        DrawMesh(device, view, settings, static_cast<MeshRenderer&>(*item.renderer), item.model);
+    if (sky) DrawSky(device, settings, viewProjection);
 
     std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
         if (a.depth != b.depth) return a.depth > b.depth;
@@ -101,40 +121,24 @@ void SceneRenderer::DrawCamera(RenderDevice& device, const Camera& camera) {
     gl.DepthMask(GL_FALSE);
     for (const Item& item : transparent_) {
         if (item.renderer->Kind() == RendererKind::Mesh) {
-            UseLit(device, view, settings);
-            DrawMesh(device, static_cast<MeshRenderer&>(*item.renderer));
+            DrawMesh(device, view, settings, static_cast<MeshRenderer&>(*item.renderer), item.model);
         } else {
-            UseUnlit(device, view, settings);
-            DrawUnlit(device, *item.renderer, view);
+            DrawUnlit(device, view, settings, *item.renderer);
         }
     }
     gl.DepthMask(GL_TRUE);
     gl.Disable(GL_BLEND);
 }
 
-void SceneRenderer::Clear(RenderDevice& device, const Camera& camera, const RenderSettings& settings,
-                          const Matrix4& viewProjection) {
+bool SceneRenderer::Clear(const Camera& camera, const RenderSettings& settings) {
     gl.DepthMask(GL_TRUE);
-    const Material* sky = settings.skybox.get();
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
-            if (sky) {
-                gl.Clear(GL_DEPTH_BUFFER_BIT);
-                gl.Disable(GL_DEPTH_TEST);
-                gl.Disable(GL_BLEND);
-                gl.Disable(GL_CULL_FACE);
-                gl.UseProgram(device.Sky().Name());
-                program_ = Program::None;
-                const RenderDevice::SkyUniforms& u = device.SkyLocations();
-                const Matrix4 inverse = glm::inverse(viewProjection);
-                gl.UniformMatrix4fv(u.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
-                const Color top = sky->color;
-                const Color horizon =
-                    sky->HasColor(Material::kHorizonColor) ? sky->GetColor(Material::kHorizonColor) : top;
-                gl.Uniform4f(u.top, top.r, top.g, top.b, 1.f);
-                gl.Uniform4f(u.horizon, horizon.r, horizon.g, horizon.b, 1.f);
-                device.DrawFullScreenTriangle();
-                break;
+            if (settings.skybox) {
+                // The sky covers whatever the opaque surfaces leave; clearing colour too is free with the
+                // depth on most GPUs and leaves nothing stale.
+                gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                return true;
             }
             [[fallthrough]];
         case CameraClearFlags::SolidColor: {
@@ -149,29 +153,79 @@ void SceneRenderer::Clear(RenderDevice& device, const Camera& camera, const Rend
         case CameraClearFlags::Nothing:
             break;
     }
+    return false;
 }
 
-void SceneRenderer::Collect(const Camera& camera, const View& view) {
+void SceneRenderer::DrawSky(RenderDevice& device, const RenderSettings& settings,
+                            const Matrix4& viewProjection) {
+    const Material& sky = *settings.skybox;
+    // Only where nothing opaque was drawn: the sky lies on the far plane, behind everything.
+    gl.DepthMask(GL_FALSE);
+    gl.Disable(GL_CULL_FACE);
+    device.UseProgram(device.Sky());
+    program_ = Program::None;
+    const RenderDevice::SkyUniforms& u = device.SkyLocations();
+    const Matrix4 inverse = glm::inverse(viewProjection);
+    gl.UniformMatrix4fv(u.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    const Color top = sky.color;
+    const Color horizon = sky.HasColor(Material::kHorizonColor) ? sky.GetColor(Material::kHorizonColor) : top;
+    gl.Uniform4f(u.top, top.r, top.g, top.b, 1.f);
+    gl.Uniform4f(u.horizon, horizon.r, horizon.g, horizon.b, 1.f);
+    device.DrawFullScreenTriangle();
+    gl.DepthMask(GL_TRUE);
+}
+
+void SceneRenderer::Collect(RenderDevice& device, const Camera& camera, const View& view) {
     opaque_.clear();
     transparent_.clear();
     const auto mask = static_cast<unsigned>(camera.cullingMask);
     for (Renderer* renderer : Renderer::Active()) {
         if ((mask & (1u << renderer->gameObject().Layer())) == 0) continue;
         const float depth = glm::dot(renderer->transform().Position() - view.position, view.forward);
-        if (renderer->Kind() == RendererKind::Mesh) {
-            const Material* material = renderer->DrawnMaterial();
-            (material && material->IsTransparent() ? transparent_ : opaque_).push_back({renderer, depth});
-        } else {
-            transparent_.push_back({renderer, depth});
+        if (renderer->Kind() != RendererKind::Mesh) {
+            transparent_.push_back({renderer, depth, Matrix4(1.f)});
+            continue;
         }
+        const MeshFilter* filter = static_cast<MeshRenderer*>(renderer)->Filter();
+        const Mesh* mesh = filter ? filter->SharedMesh() : nullptr;
+        const GpuMesh* gpu = mesh ? device.PrepareMesh(*mesh) : nullptr;
+        if (!gpu) continue;
+        const Matrix4 model = renderer->transform().LocalToWorldMatrix();
+        if (Outside(view, model, gpu->boundsCenter, gpu->boundsExtents)) {
+            ++RenderStats::Counting().culled;
+            continue;
+        }
+        const Material* material = renderer->DrawnMaterial();
+        (material && material->IsTransparent() ? transparent_ : opaque_).push_back({renderer, depth, model});
     }
 }
 
-void SceneRenderer::UseLit(RenderDevice& device, const View& view, const RenderSettings& settings) {
-    if (program_ == Program::Lit) return;
-    program_ = Program::Lit;
-    gl.UseProgram(device.Lit().Name());
-    const RenderDevice::LitUniforms& u = device.LitLocations();
+bool SceneRenderer::Outside(const View& view, const Matrix4& model, const Vector3& center,
+                            const Vector3& extents) {
+    const Vector3 worldCenter = Vector3(model * Vector4(center, 1.f));
+    // The world box around the turned, scaled box: each world axis gathers every local axis's reach.
+    const glm::mat3 linear(model);
+    const Vector3 worldExtents =
+        glm::abs(linear[0]) * extents.x + glm::abs(linear[1]) * extents.y + glm::abs(linear[2]) * extents.z;
+    for (const Vector4& plane : view.planes) {
+        const Vector3 normal(plane);
+        const float reach = glm::dot(worldExtents, glm::abs(normal));
+        if (glm::dot(normal, worldCenter) + plane.w < -reach) return true;
+    }
+    return false;
+}
+
+void SceneRenderer::UseLit(RenderDevice& device, const View& view, const RenderSettings& settings,
+                           bool textured) {
+    const Program program = textured ? Program::LitTextured : Program::Lit;
+    if (program_ == program) return;
+    program_ = program;
+    device.UseProgram(device.Lit(textured));
+    // The view's uniforms stay with the program: set once per camera.
+    const unsigned bit = 1u << static_cast<int>(program);
+    if (viewSet_ & bit) return;
+    viewSet_ |= bit;
+    const RenderDevice::LitUniforms& u = device.LitLocations(textured);
     gl.UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     gl.Uniform1i(u.texture, 0);
     const Light* light = Light::Main();
@@ -185,33 +239,40 @@ void SceneRenderer::UseLit(RenderDevice& device, const View& view, const RenderS
     SetFog(u.fogColor, u.fog, settings);
 }
 
-void SceneRenderer::UseUnlit(RenderDevice& device, const View& view, const RenderSettings& settings) {
-    if (program_ == Program::Unlit) return;
-    program_ = Program::Unlit;
-    gl.UseProgram(device.Unlit().Name());
-    const RenderDevice::UnlitUniforms& u = device.UnlitLocations();
+void SceneRenderer::UseUnlit(RenderDevice& device, const View& view, const RenderSettings& settings,
+                             bool textured) {
+    const Program program = textured ? Program::UnlitTextured : Program::Unlit;
+    if (program_ == program) return;
+    program_ = program;
+    device.UseProgram(device.Unlit(textured));
+    const unsigned bit = 1u << static_cast<int>(program);
+    if (viewSet_ & bit) return;
+    viewSet_ |= bit;
+    const RenderDevice::UnlitUniforms& u = device.UnlitLocations(textured);
     gl.UniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     gl.Uniform1i(u.texture, 0);
     gl.Uniform3f(u.cameraPosition, view.position.x, view.position.y, view.position.z);
     SetFog(u.fogColor, u.fog, settings);
 }
 
-void SceneRenderer::DrawMesh(RenderDevice& device, MeshRenderer& renderer) {
+void SceneRenderer::DrawMesh(RenderDevice& device, const View& view, const RenderSettings& settings,
+                             MeshRenderer& renderer, const Matrix4& model) {
     const MeshFilter* filter = renderer.Filter();
     const Mesh* mesh = filter ? filter->SharedMesh() : nullptr;
     int indexCount = 0;
     if (!mesh || !device.BindMesh(*mesh, indexCount)) return;
     static const Material plain;
     const Material& material = renderer.DrawnMaterial() ? *renderer.DrawnMaterial() : plain;
-    const RenderDevice::LitUniforms& u = device.LitLocations();
-    const Matrix4 model = renderer.transform().LocalToWorldMatrix();
+    const bool textured = material.texture != nullptr;
+    UseLit(device, view, settings, textured);
+    const RenderDevice::LitUniforms& u = device.LitLocations(textured);
     const Matrix4 normalMatrix = glm::transpose(glm::inverse(model));
     gl.UniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
     gl.UniformMatrix4fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     gl.Uniform4f(u.color, material.color.r, material.color.g, material.color.b, material.color.a);
     gl.Uniform3f(u.emission, material.emission.r, material.emission.g, material.emission.b);
     SetUvTransform(u.uvTransform, material);
-    gl.BindTexture(GL_TEXTURE_2D, device.TextureName(material.texture.get()));
+    if (textured) device.BindTexture(material.texture.get());
     if (material.doubleSided) {
         gl.Disable(GL_CULL_FACE);
     } else {
@@ -219,10 +280,11 @@ void SceneRenderer::DrawMesh(RenderDevice& device, MeshRenderer& renderer) {
     }
     // A mirroring scale turns every triangle over.
     gl.FrontFace(glm::determinant(model) < 0.f ? GL_CCW : GL_CW);
-    gl.DrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    device.DrawIndexed(indexCount);
 }
 
-void SceneRenderer::DrawUnlit(RenderDevice& device, Renderer& renderer, const View& view) {
+void SceneRenderer::DrawUnlit(RenderDevice& device, const View& view, const RenderSettings& settings,
+                              Renderer& renderer) {
     vertices_.clear();
     texture_ = nullptr;
     const Material* material = renderer.DrawnMaterial();
@@ -250,7 +312,9 @@ void SceneRenderer::DrawUnlit(RenderDevice& device, Renderer& renderer, const Vi
             break;
     }
     if (!built) return;
-    const RenderDevice::UnlitUniforms& u = device.UnlitLocations();
+    const bool textured = texture_ != nullptr;
+    UseUnlit(device, view, settings, textured);
+    const RenderDevice::UnlitUniforms& u = device.UnlitLocations(textured);
     const Color tint = material ? material->color : kWhite;
     gl.Uniform4f(u.color, tint.r, tint.g, tint.b, tint.a);
     if (tiled && material) {
@@ -258,7 +322,7 @@ void SceneRenderer::DrawUnlit(RenderDevice& device, Renderer& renderer, const Vi
     } else {
         gl.Uniform4f(u.uvTransform, 1.f, 1.f, 0.f, 0.f);
     }
-    gl.BindTexture(GL_TEXTURE_2D, device.TextureName(texture_));
+    if (textured) device.BindTexture(texture_);
     gl.Disable(GL_CULL_FACE);
     device.DrawDynamic(vertices_);
 }

@@ -7,9 +7,10 @@
 namespace engine {
 
 namespace {
-GLuint Compile(GLenum stage, const char* source, std::string& log) {
+GLuint Compile(GLenum stage, const char* prelude, const char* defines, const char* source, std::string& log) {
     const GLuint shader = gl.CreateShader(stage);
-    gl.ShaderSource(shader, 1, &source, nullptr);
+    const char* const parts[] = {prelude, defines, source};
+    gl.ShaderSource(shader, 3, parts, nullptr);
     gl.CompileShader(shader);
     GLint ok = GL_FALSE;
     gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -26,15 +27,15 @@ ShaderProgram::~ShaderProgram() {
     if (program_ && gl.DeleteProgram) gl.DeleteProgram(program_);
 }
 
-bool ShaderProgram::Build(std::string_view name, const char* vertexSource, const char* fragmentSource,
-                          std::string& error) {
+bool ShaderProgram::Build(std::string_view name, const char* prelude, const char* defines,
+                          const char* vertexSource, const char* fragmentSource, std::string& error) {
     std::string log;
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, log);
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, prelude, defines, vertexSource, log);
     if (!vertex) {
         error = fmt::format("the {} vertex shader does not compile: {}", name, log);
         return false;
     }
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, log);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, prelude, defines, fragmentSource, log);
     if (!fragment) {
         gl.DeleteShader(vertex);
         error = fmt::format("the {} fragment shader does not compile: {}", name, log);

@@ -2,7 +2,14 @@
 
 namespace engine::shaders {
 
-const char* const kLitVertex = R"(#version 330 core
+// Desktop GL 3.3 and OpenGL ES 3.0 read the same sources after their own first lines. ES needs the
+// precision said; high precision keeps the pictures of the two alike.
+const char* const kDesktopPrelude = "#version 330 core\n";
+const char* const kEsPrelude = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+// The lit and unlit programs come in two kinds: with a texture, and (cheaper) without one.
+const char* const kTextured = "#define TEXTURED 1\n";
+
+const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -10,38 +17,47 @@ uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec3 vWorldPosition;
-out vec3 vNormal;
+out vec3 vLightFront;
+out vec3 vLightBack;
 out vec2 vUv;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
+    // Lambert light per vertex: the same as per pixel on flat faces (most of the level), and close on the
+    // round ones, at a fraction of the cost in a software rasteriser. Back faces of two-sided surfaces
+    // take the light of the reversed normal.
+    vec3 normal = normalize(mat3(uNormalMatrix) * aNormal);
+    float facing = dot(normal, -uLightDirection);
+    vLightFront = uAmbient + uLightColor * max(facing, 0.0);
+    vLightBack = uAmbient + uLightColor * max(-facing, 0.0);
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
+const char* const kLitFragment = R"(
 in vec3 vWorldPosition;
-in vec3 vNormal;
+in vec3 vLightFront;
+in vec3 vLightBack;
 in vec2 vUv;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 albedo = uColor * texture(uTexture, vUv);
-    vec3 normal = normalize(vNormal);
-    if (!gl_FrontFacing) normal = -normal;
-    float diffuse = max(dot(normal, -uLightDirection), 0.0);
-    vec3 lit = albedo.rgb * (uAmbient + uLightColor * diffuse) + uEmission;
+#else
+    vec4 albedo = uColor;
+#endif
+    vec3 lit = albedo.rgb * (gl_FrontFacing ? vLightFront : vLightBack) + uEmission;
     if (uFog.z > 0.5) {
         float distance = length(vWorldPosition - uCameraPosition);
         float clear = clamp((uFog.y - distance) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
@@ -51,7 +67,7 @@ void main() {
 }
 )";
 
-const char* const kUnlitVertex = R"(#version 330 core
+const char* const kUnlitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -68,7 +84,7 @@ void main() {
 }
 )";
 
-const char* const kUnlitFragment = R"(#version 330 core
+const char* const kUnlitFragment = R"(
 in vec3 vWorldPosition;
 in vec2 vUv;
 in vec4 vColor;
@@ -79,7 +95,11 @@ uniform vec3 uFogColor;
 uniform vec3 uFog;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 color = vColor * uColor * texture(uTexture, vUv);
+#else
+    vec4 color = vColor * uColor;
+#endif
     if (uFog.z > 0.5) {
         float distance = length(vWorldPosition - uCameraPosition);
         float clear = clamp((uFog.y - distance) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
@@ -89,26 +109,47 @@ void main() {
 }
 )";
 
-const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+const char* const kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vNdc = corner * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 1.0, 1.0);
+    vec2 ndc = corner * 2.0 - 1.0;
+    // Unnormalised, the view direction is linear across the screen, so it is worked out per corner and
+    // only normalised per pixel.
+    vec4 nearPoint = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    // On the far plane: drawn after the opaque surfaces, it shades only the pixels they leave uncovered.
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+const char* const kSkyFragment = R"(
+in vec3 vDirection;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 out vec4 fragColor;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 direction = normalize(vDirection);
     fragColor = vec4(mix(uHorizon.rgb, uTop.rgb, clamp(direction.y, 0.0, 1.0)), 1.0);
+}
+)";
+
+const char* const kPresentVertex = R"(
+out vec2 vUv;
+void main() {
+    vUv = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kPresentFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv);
 }
 )";
 

@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/Screen.h"
 #include "engine/render/internal/GlApi.h"
 #include "engine/render/internal/RenderDevice.h"
@@ -24,6 +26,8 @@ struct WindowState {
     std::unique_ptr<RenderDevice> device;
     bool sdlStarted = false;
     bool vsync = false;
+    bool es = false;
+    float renderScale = 1.f;
     bool hasLastSwap = false;
     Clock::time_point lastSwap;
 };
@@ -47,8 +51,9 @@ bool Window::Create(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail(SDL_GetError());
     state.sdlStarted = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -58,18 +63,23 @@ bool Window::Create(const WindowOptions& options) {
                                     options.width, options.height, flags);
     if (!state.window) return Fail(SDL_GetError());
     state.context = SDL_GL_CreateContext(state.window);
-    if (!state.context) return Fail(fmt::format("no OpenGL 3.3 core context ({})", SDL_GetError()));
+    if (!state.context)
+        return Fail(fmt::format("no {} context ({})", options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core",
+                                SDL_GetError()));
+    state.es = options.gles;
+    SetRenderScale(options.renderScale);
     const char* missing = "";
     if (!gl.Load(&missing)) return Fail(fmt::format("the GL driver lacks {}", missing));
     std::string error;
-    state.device = RenderDevice::Create(error);
+    state.device = RenderDevice::Create(state.es, error);
     if (!state.device) return Fail(error);
     RenderDevice::SetCurrent(state.device.get());
     state.vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     state.hasLastSwap = false;
     SyncScreen();
-    Log::Info(fmt::format("Window {}×{} open: {} ({})", Screen::Width(), Screen::Height(),
+    Log::Info(fmt::format("Window {}×{} open, world drawn at {:g} of it: {} ({})", Screen::Width(),
+                          Screen::Height(), state.renderScale,
                           reinterpret_cast<const char*>(gl.GetString(GL_RENDERER)),
                           reinterpret_cast<const char*>(gl.GetString(GL_VERSION))));
     return true;
@@ -95,6 +105,18 @@ bool Window::VsyncEnabled() {
     return state.vsync;
 }
 
+bool Window::IsEs() {
+    return state.es;
+}
+
+float Window::RenderScale() {
+    return state.window ? state.renderScale : 1.f;
+}
+
+void Window::SetRenderScale(float scale) {
+    state.renderScale = scale > 0.f ? std::clamp(scale, WindowOptions::kMinRenderScale, 1.f) : 1.f;
+}
+
 void Window::SyncScreen() {
     if (!state.window) return;
     int width = 0, height = 0;
@@ -111,6 +133,7 @@ void Window::SyncScreen() {
 double Window::Swap() {
     if (!state.window) return 1.0 / Screen::RefreshRate();
     SDL_GL_SwapWindow(state.window);
+    const Clock::time_point shown = Clock::now();
     const int target = Time::TargetFrameRate();
     // Vsync already holds the loop to the refresh rate; a lower target waits on top of it.
     const bool paced = target > 0 && (!state.vsync || target < Screen::RefreshRate());
@@ -122,6 +145,9 @@ double Window::Swap() {
     const Clock::time_point now = Clock::now();
     const double seconds = state.hasLastSwap ? std::chrono::duration<double>(now - state.lastSwap).count()
                                              : 1.0 / Screen::RefreshRate();
+    const double busy =
+        state.hasLastSwap ? std::chrono::duration<double>(shown - state.lastSwap).count() : seconds;
+    RenderStats::EndFrame(seconds, busy);
     state.lastSwap = now;
     state.hasLastSwap = true;
     return seconds;

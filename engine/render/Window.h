@@ -3,12 +3,13 @@
 
 namespace engine {
 
-// The one game window: an SDL2 window with an OpenGL 3.3 core context. Never opened in headless runs.
+// The one game window: an SDL2 window with an OpenGL 3.3 core context (or OpenGL ES 3.0). Never opened in
+// headless runs.
 // Outlives engine instances: open it before the engine, close it after the engine has shut down.
 class Window {
   public:
     // Opens the window and its context and sets the Screen to its drawable size and display. False, with
-    // the reason logged, when there is no display or no GL 3.3.
+    // the reason logged, when there is no display or no GL 3.3 (ES 3.0).
     static bool Create(const WindowOptions& options = {});
     static void Destroy();
     static bool IsOpen();
@@ -21,6 +22,11 @@ class Window {
     // Reads the window's drawable size into the Screen (the event pump calls it on resizes).
     static void SyncScreen();
     static bool VsyncEnabled();
+    // The context is OpenGL ES.
+    static bool IsEs();
+    // The fraction of the window's size the world is drawn at (WindowOptions::renderScale); 1 when closed.
+    static float RenderScale();
+    static void SetRenderScale(float scale);
 };
 
 }  // namespace engine

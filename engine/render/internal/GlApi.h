@@ -1,7 +1,7 @@
 #pragma once
-// Internal to the renderer: the OpenGL 3.3 core functions it uses, loaded from the driver through
-// SDL_GL_GetProcAddress once a context exists. Nothing links libGL, so the same code runs wherever SDL
-// gives a context. Include only from .cpp files of engine/render.
+// Internal to the renderer: the OpenGL 3.3 core functions it uses (OpenGL ES 3.0 has them all), loaded from
+// the driver through SDL_GL_GetProcAddress once a context exists. Nothing links libGL, so the same code runs
+// wherever SDL gives a context. Include only from .cpp files of engine/render.
 #define GL_GLEXT_PROTOTYPES 1
 #include <SDL_opengl.h>
 
@@ -9,11 +9,14 @@
     X(ActiveTexture)            \
     X(AttachShader)             \
     X(BindBuffer)               \
+    X(BindFramebuffer)          \
+    X(BindRenderbuffer)         \
     X(BindTexture)              \
     X(BindVertexArray)          \
     X(BlendFuncSeparate)        \
     X(BufferData)               \
     X(BufferSubData)            \
+    X(CheckFramebufferStatus)   \
     X(Clear)                    \
     X(ClearColor)               \
     X(CompileShader)            \
@@ -21,7 +24,9 @@
     X(CreateShader)             \
     X(CullFace)                 \
     X(DeleteBuffers)            \
+    X(DeleteFramebuffers)       \
     X(DeleteProgram)            \
+    X(DeleteRenderbuffers)      \
     X(DeleteShader)             \
     X(DeleteTextures)           \
     X(DeleteVertexArrays)       \
@@ -32,8 +37,12 @@
     X(DrawElements)             \
     X(Enable)                   \
     X(EnableVertexAttribArray)  \
+    X(FramebufferRenderbuffer)  \
+    X(FramebufferTexture2D)     \
     X(FrontFace)                \
     X(GenBuffers)               \
+    X(GenFramebuffers)          \
+    X(GenRenderbuffers)         \
     X(GenTextures)              \
     X(GenVertexArrays)          \
     X(GenerateMipmap)           \
@@ -47,6 +56,7 @@
     X(PixelStorei)              \
     X(ReadBuffer)               \
     X(ReadPixels)               \
+    X(RenderbufferStorage)      \
     X(Scissor)                  \
     X(ShaderSource)             \
     X(TexImage2D)               \

@@ -13,6 +13,7 @@ namespace engine {
 
 class Mesh;
 class Texture;
+struct GpuMesh;
 
 class RenderDevice {
   public:
@@ -28,9 +29,9 @@ class RenderDevice {
         int inverseViewProjection, top, horizon;
     };
 
-    // Made once the window's context is current and its functions are loaded; null (with `error`) when
-    // the shaders do not build.
-    static std::unique_ptr<RenderDevice> Create(std::string& error);
+    // Made once the window's context (OpenGL ES 3.0 when `es`, else desktop GL 3.3) is current and its
+    // functions are loaded; null (with `error`) when the shaders do not build.
+    static std::unique_ptr<RenderDevice> Create(bool es, std::string& error);
     ~RenderDevice();
 
     // The device of the open window; null when there is none.
@@ -39,21 +40,38 @@ class RenderDevice {
     // never deleted through the current one.
     static void SetCurrent(RenderDevice* device);
 
-    const ShaderProgram& Lit() const { return lit_; }
-    const ShaderProgram& Unlit() const { return unlit_; }
+    // Each program with a texture, or (cheaper) without one: its colours alone draw.
+    const ShaderProgram& Lit(bool textured) const { return lit_[textured]; }
+    const ShaderProgram& Unlit(bool textured) const { return unlit_[textured]; }
     const ShaderProgram& Sky() const { return sky_; }
-    const LitUniforms& LitLocations() const { return litUniforms_; }
-    const UnlitUniforms& UnlitLocations() const { return unlitUniforms_; }
+    const LitUniforms& LitLocations(bool textured) const { return litUniforms_[textured]; }
+    const UnlitUniforms& UnlitLocations(bool textured) const { return unlitUniforms_[textured]; }
     const SkyUniforms& SkyLocations() const { return skyUniforms_; }
 
-    // The GL texture of `texture` (null: white), uploaded when stale.
-    unsigned TextureName(const Texture* texture);
+    // Forgets what it believes is bound: at the start of a frame, in case anything else touched GL.
+    void BeginFrame();
+    // Binds the program unless it is bound already.
+    void UseProgram(const ShaderProgram& program);
+    // Binds the GL texture of `texture` (null: white) to unit 0, uploaded when stale.
+    void BindTexture(const Texture* texture);
+    // GL names about to be deleted: a name GL hands out again is not bound yet.
+    void Forget(unsigned texture, unsigned vertexArray);
+    // The GPU copy of `mesh`, uploaded when stale; null (reported once per mesh) when it cannot be drawn.
+    const GpuMesh* PrepareMesh(const Mesh& mesh);
     // Binds the vertex array of `mesh`, uploaded when stale; false (reported once per mesh) when the
     // mesh cannot be drawn. `indexCount` is set to what to draw.
     bool BindMesh(const Mesh& mesh, int& indexCount);
+
+    // Where the world is drawn, `width` × `height` pixels: the window itself when that is its size, else
+    // an offscreen target of that size (kept until the size changes) that EndWorld() scales up to the
+    // window's `windowWidth` × `windowHeight`. The viewport is set to the target.
+    void BeginWorld(int width, int height, int windowWidth, int windowHeight);
+    void EndWorld();
     // A soft round dot: particles without a material texture.
     const Texture& ParticleDot() const { return *particleDot_; }
 
+    // Draws `indexCount` indices of the bound mesh.
+    void DrawIndexed(int indexCount);
     // Draws triangles of the dynamic vertices with the program bound now.
     void DrawDynamic(const std::vector<DynamicVertex>& vertices);
     // Draws the sky triangle with the sky program bound now.
@@ -64,13 +82,17 @@ class RenderDevice {
 
   private:
     RenderDevice() = default;
-    bool Build(std::string& error);
+    bool Build(const char* prelude, std::string& error);
+    void BindVertexArray(unsigned name);
+    void ReleaseTarget();
 
-    ShaderProgram lit_;
-    ShaderProgram unlit_;
+    ShaderProgram lit_[2];
+    ShaderProgram unlit_[2];
     ShaderProgram sky_;
-    LitUniforms litUniforms_{};
-    UnlitUniforms unlitUniforms_{};
+    ShaderProgram present_;
+    int presentTexture_ = -1;
+    LitUniforms litUniforms_[2]{};
+    UnlitUniforms unlitUniforms_[2]{};
     SkyUniforms skyUniforms_{};
     unsigned dynamicArray_ = 0;
     unsigned dynamicBuffer_ = 0;
@@ -78,6 +100,16 @@ class RenderDevice {
     unsigned emptyArray_ = 0;
     std::shared_ptr<Texture> particleDot_;
     std::vector<float> meshScratch_;
+    unsigned boundProgram_ = 0;
+    unsigned boundTexture_ = 0;
+    unsigned boundArray_ = 0;
+    // The offscreen world target and the sizes of the pass under way.
+    unsigned targetFramebuffer_ = 0;
+    unsigned targetColor_ = 0;
+    unsigned targetDepth_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    int worldWidth_ = 0, worldHeight_ = 0, windowWidth_ = 0, windowHeight_ = 0;
+    bool offscreen_ = false;
 };
 
 }  // namespace engine

@@ -26,10 +26,12 @@ class SceneRenderer {
   private:
     struct Item {
         Renderer* renderer;
-        float depth;  // along the camera's forward axis
+        float depth;    // along the camera's forward axis
+        Matrix4 model;  // meshes: local to world
     };
     struct View {
         Matrix4 viewProjection;
+        Vector4 planes[6];  // the frustum's sides, facing in: a point p is inside when dot(plane, (p, 1)) ≥ 0
         Vector3 position;
         Vector3 right;
         Vector3 up;
@@ -37,25 +39,32 @@ class SceneRenderer {
     };
 
     void DrawCamera(RenderDevice& device, const Camera& camera);
-    void Clear(RenderDevice& device, const Camera& camera, const RenderSettings& settings,
-               const Matrix4& viewProjection);
-    void Collect(const Camera& camera, const View& view);
-    void UseLit(RenderDevice& device, const View& view, const RenderSettings& settings);
-    void UseUnlit(RenderDevice& device, const View& view, const RenderSettings& settings);
-    void DrawMesh(RenderDevice& device, MeshRenderer& renderer);
+    // Clears what the camera clears; true when the sky is to be drawn behind the opaque surfaces.
+    bool Clear(const Camera& camera, const RenderSettings& settings);
+    void DrawSky(RenderDevice& device, const RenderSettings& settings, const Matrix4& viewProjection);
+    void Collect(RenderDevice& device, const Camera& camera, const View& view);
+    // The mesh's box lies outside the view.
+    static bool Outside(const View& view, const Matrix4& model, const Vector3& center,
+                        const Vector3& extents);
+    void UseLit(RenderDevice& device, const View& view, const RenderSettings& settings, bool textured);
+    void UseUnlit(RenderDevice& device, const View& view, const RenderSettings& settings, bool textured);
+    void DrawMesh(RenderDevice& device, const View& view, const RenderSettings& settings,
+                  MeshRenderer& renderer, const Matrix4& model);
     // Builds the renderer's triangles into vertices_; false when there is nothing to draw.
     bool BuildParticles(const ParticleSystem& system, const View& view);
     bool BuildLine(const LineRenderer& line, const View& view);
     bool BuildSprite(const SpriteRenderer& sprite);
     bool BuildText(const TextMesh& text, const View& view);
-    void DrawUnlit(RenderDevice& device, Renderer& renderer, const View& view);
+    void DrawUnlit(RenderDevice& device, const View& view, const RenderSettings& settings,
+                   Renderer& renderer);
 
     std::vector<Camera*> cameras_;
     std::vector<Item> opaque_;
     std::vector<Item> transparent_;
     std::vector<DynamicVertex> vertices_;
     const Texture* texture_ = nullptr;  // what the unlit pass binds for vertices_ (null: white)
-    enum class Program { None, Lit, Unlit } program_ = Program::None;
+    enum class Program { None, Lit, LitTextured, Unlit, UnlitTextured } program_ = Program::None;
+    unsigned viewSet_ = 0;  // bit per Program: the camera's uniforms are set in it
 };
 
 }  // namespace engine

@@ -11,9 +11,9 @@ class ShaderProgram {
     ShaderProgram(const ShaderProgram&) = delete;
     ~ShaderProgram();
 
-    // Compiles and links; false with `error` set on failure.
-    bool Build(std::string_view name, const char* vertexSource, const char* fragmentSource,
-               std::string& error);
+    // Compiles `prelude`, then `defines`, then each source, and links; false with `error` set on failure.
+    bool Build(std::string_view name, const char* prelude, const char* defines, const char* vertexSource,
+               const char* fragmentSource, std::string& error);
     unsigned Name() const { return program_; }
     // -1 when the program has no such active uniform.
     int Uniform(const char* name) const;

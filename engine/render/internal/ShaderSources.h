@@ -1,9 +1,15 @@
 #pragma once
-// Internal to the renderer: the GLSL 3.30 sources of its programs.
+// Internal to the renderer: the sources of its programs, in the GLSL common to 3.30 and ES 3.00, without
+// their first lines: a prelude names the version (and, for ES, the precision).
 
 namespace engine::shaders {
 
-// Meshes: one directional light (Lambert) over the ambient light, emission, linear distance fog.
+extern const char* const kDesktopPrelude;
+extern const char* const kEsPrelude;
+// Defined after the prelude: the program samples its texture (else its colours alone draw).
+extern const char* const kTextured;
+
+// Meshes: one directional light (Lambert, per vertex) over the ambient light, emission, linear distance fog.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // Lines, particles, sprites, text and the UI: vertex colours times a texture, optional fog.
@@ -12,5 +18,8 @@ extern const char* const kUnlitFragment;
 // The sky gradient, on a triangle that covers the screen.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+// The world drawn at a fraction of the window, scaled up over it.
+extern const char* const kPresentVertex;
+extern const char* const kPresentFragment;
 
 }  // namespace engine::shaders

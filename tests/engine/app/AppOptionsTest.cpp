@@ -147,3 +147,58 @@ TEST_F(AppOptionsTest, BadValuesAreRefusedNamingTheOption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AppOptionsTest, WindowOptionsReadTheirValues) {
+    struct Case {
+        std::vector<std::string> args;
+        int width, height;
+        bool gles;
+        std::optional<float> renderScale;
+    };
+    const std::vector<Case> cases{
+        {{}, 1280, 720, false, std::nullopt},
+        {{"--window", "720x1280"}, 720, 1280, false, std::nullopt},
+        {{"--window", "1920x1080", "--gles"}, 1920, 1080, true, std::nullopt},
+        {{"--render-scale", "0.5"}, 1280, 720, false, 0.5f},
+        {{"--render-scale", "1"}, 1280, 720, false, 1.f},
+    };
+    for (const Case& c : cases) {
+        const AppOptionsResult result = Parse(c.args);
+        ASSERT_TRUE(result.options) << result.message;
+        EXPECT_EQ(result.options->windowWidth, c.width);
+        EXPECT_EQ(result.options->windowHeight, c.height);
+        EXPECT_EQ(result.options->gles, c.gles);
+        EXPECT_EQ(result.options->renderScale, c.renderScale);
+    }
+}
+
+TEST_F(AppOptionsTest, BadWindowValuesAreUsageErrorsNamingTheOption) {
+    const std::vector<std::vector<std::string>> cases{
+        {"--window", "720"},
+        {"--window", "720x"},
+        {"--window", "x1280"},
+        {"--window", "0x720"},
+        {"--window", "720x0"},
+        {"--window", "-720x1280"},
+        {"--window", "720X1280"},
+        {"--window", "20000x10"},
+        {"--window", "99999999999x1"},
+        {"--window", "7 20x1280"},
+        {"--window"},
+        {"--render-scale", "0.1"},
+        {"--render-scale", "2"},
+        {"--render-scale", "nan"},
+        {"--render-scale", "half"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        const std::string shown = args[0] + (args.size() > 1 ? " " + args[1] : "");
+        const AppOptionsResult result = Parse(args);
+        EXPECT_FALSE(result.options) << shown;
+        EXPECT_EQ(result.exitCode, ExitCode::BadCommandLine) << shown;
+        EXPECT_NE(result.message.find(args[0]), std::string::npos) << shown << ": " << result.message;
+    }
+}
+
+}  // namespace

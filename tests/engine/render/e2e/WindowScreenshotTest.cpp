@@ -2,8 +2,10 @@
 // under xvfb-run (label e2e); elsewhere it is skipped.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/render/Window.h"
 #include "engine/render/internal/PngLoader.h"
@@ -26,14 +29,76 @@ using namespace engine;
 
 namespace {
 
-void AddBox(const Vector3& position, float size, const Color& color) {
+Material& AddShape(const Vector3& position, float size, const Color& color,
+                   PrimitiveType shape = PrimitiveType::Box) {
     GameObject* box = GameObject::Create("Box");
     box->transform().SetPosition(position);
     box->transform().SetLocalScale(Vector3(size));
-    box->AddComponent<MeshFilter>()->primitive = PrimitiveType::Box;
+    box->AddComponent<MeshFilter>()->primitive = shape;
     auto material = std::make_shared<Material>();
     material->color = color;
     box->AddComponent<MeshRenderer>()->material = material;
+    return *material;
+}
+
+void AddBox(const Vector3& position, float size, const Color& color) {
+    AddShape(position, size, color);
+}
+
+// A lit, fogged, textured and see-through scene under a sky, with UI on top, drawn in a window with an
+// OpenGL ES 3.0 context or a desktop one; the picture of its third frame.
+std::shared_ptr<Sprite> DrawTestScene(bool gles, const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    if (!Window::Create(WindowOptions{.vsync = false, .gles = gles})) return nullptr;
+    EXPECT_EQ(Window::IsEs(), gles);
+    {
+        Engine engine;
+        LogCapture log;
+        RenderSystem::Install(engine);
+        GameObject* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag(Camera::kMainCameraTag);
+        cameraObject->transform().SetPosition({0.f, 2.f, -4.f});
+        cameraObject->transform().SetEulerAngles({15.f, 0.f, 0.f});
+        cameraObject->AddComponent<Camera>();
+        GameObject* sun = GameObject::Create("Sun");
+        sun->transform().SetEulerAngles({40.f, 30.f, 0.f});
+        sun->AddComponent<Light>();
+        auto* look = GameObject::Create("Look")->AddComponent<RenderSettings>();
+        look->fog = true;
+        look->fogStartDistance = 5.f;
+        look->fogEndDistance = 30.f;
+        look->skybox = std::make_shared<Material>();
+        look->skybox->color = {0.2f, 0.4f, 0.9f, 1.f};
+        look->skybox->SetColor(Material::kHorizonColor, {0.9f, 0.9f, 1.f, 1.f});
+
+        std::vector<std::uint8_t> checker(8 * 8 * 4, 255);
+        for (int i = 0; i < 64; ++i)
+            if ((i % 8 + i / 8) % 2) checker[i * 4] = checker[i * 4 + 1] = 60;
+        Material& floor = AddShape({0.f, -1.f, 8.f}, 1.f, {1.f, 1.f, 1.f, 1.f}, PrimitiveType::Plane);
+        floor.texture = std::make_shared<Texture>(8, 8, std::move(checker));
+        floor.textureScale = {4.f, 4.f};
+        AddShape({-1.5f, 0.f, 5.f}, 1.5f, {1.f, 0.2f, 0.2f, 1.f});
+        AddShape({1.5f, 0.f, 6.f}, 1.5f, {0.2f, 1.f, 0.3f, 1.f}, PrimitiveType::Sphere);
+        AddShape({0.f, 0.5f, 14.f}, 3.f, {1.f, 1.f, 0.2f, 1.f}, PrimitiveType::Cylinder);
+        AddShape({0.f, 0.f, 3.f}, 1.f, {0.3f, 0.3f, 1.f, 0.5f});
+        engine.AddHook(
+            FramePhase::Render,
+            [] {
+                UiDrawList::Current().AddQuad({20.f, 20.f, 200.f, 80.f}, {0.f, 0.f, 0.f, 0.6f});
+                UiDrawList::Current().AddText("Roomrun 123", 32, {1.f, 1.f, 1.f, 1.f},
+                                              {20.f, 20.f, 200.f, 80.f}, TextAnchor::MiddleCenter);
+            },
+            RenderSystem::kSceneOrder + 1);
+        RenderSystem::RequestScreenshot(file, 2);
+        for (int i = 0; i < 3; ++i) {
+            engine.Tick();
+            Window::Swap();
+        }
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    }
+    Window::Destroy();
+    LogCapture log;
+    return LoadPng(file, "screenshot");
 }
 
 // Red, green and blue in 0..255 at a pixel counted from the bottom left.
@@ -98,6 +163,33 @@ TEST(WindowScreenshot, ARedBoxOnABlueSkyWithTheUiOnTop) {
     ExpectPixel(*shot, 874, 360, 255, 255, 0, "the box at +X shows on the right");
     ExpectPixel(*shot, 406, 360, 0, 0, 255, "nothing at −X");
     ExpectPixel(*shot, 50, 50, 0, 255, 0, "the UI quad over the scene, bottom left");
+}
+
+TEST(WindowScreenshot, OpenGlEsDrawsWhatDesktopGlDraws) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs a display; ctest runs this under xvfb-run (label e2e)";
+    const std::filesystem::path folder = ::testing::TempDir();
+    const std::shared_ptr<Sprite> desktop = DrawTestScene(false, folder / "render_desktop.png");
+    const std::shared_ptr<Sprite> es = DrawTestScene(true, folder / "render_es.png");
+    ASSERT_NE(desktop, nullptr);
+    ASSERT_NE(es, nullptr) << "no OpenGL ES 3.0 window";
+    ASSERT_EQ(es->Width(), desktop->Width());
+    ASSERT_EQ(es->Height(), desktop->Height());
+    // The same shaders on the same rasteriser: rounding may differ by a step or two on a few edges.
+    int differing = 0;
+    float largest = 0.f;
+    for (int y = 0; y < es->Height(); ++y) {
+        for (int x = 0; x < es->Width(); ++x) {
+            const Color a = desktop->GetPixel(x, y), b = es->GetPixel(x, y);
+            const float d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            largest = std::max(largest, d);
+            if (d > 3.f / 255.f) ++differing;
+        }
+    }
+    EXPECT_LE(differing, es->Width() * es->Height() / 1000) << "largest difference " << largest * 255.f;
+    // And it is the scene: the lit red box left of the middle, the UI panel over the bottom left.
+    ExpectPixel(*es, 530, 380, 237, 60, 60, "the red box");
+    ExpectPixel(*es, 30, 30, 97, 97, 107, "the UI panel over the sky");
 }
 
 }  // namespace
