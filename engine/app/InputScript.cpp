@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/app/InputFile.h"
 #include "engine/app/InputScriptActions.h"
+#include "engine/app/OutputFile.h"
+#include "engine/app/StopSignal.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,16 +24,24 @@ constexpr std::array kActions{"key",  "key_down", "key_up", "state", "quit",
                               "move", "look",     "jump",   "hold",  "tap"};
 // Far beyond any run, and still exact as a double.
 constexpr double kLastFrame = 1e15;
+// A look drag longer than any screen; longer ones are cut to it, keeping their direction.
+constexpr double kMaxLookPixels = 10000;
 
 bool IsAction(const std::string& key) {
     return std::find(kActions.begin(), kActions.end(), key) != kActions.end();
 }
 
-std::string ReadVector(const Json& value, Vector2& out) {
+// Reads [x, y] no longer than `maxLength`: a longer one keeps its direction at that length. Scaled in double
+// precision, as [1e308, 1e308] is beyond the range of a float.
+std::string ReadVector(const Json& value, double maxLength, Vector2& out) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
         return "takes two numbers, like [0, 1]";
-    const double x = value[0].get<double>(), y = value[1].get<double>();
+    double x = value[0].get<double>(), y = value[1].get<double>();
     if (!std::isfinite(x) || !std::isfinite(y)) return "takes two finite numbers";
+    if (const double length = std::hypot(x, y); length > maxLength) {
+        x *= maxLength / length;
+        y *= maxLength / length;
+    }
     out = Vector2(static_cast<float>(x), static_cast<float>(y));
     return {};
 }
@@ -47,7 +56,8 @@ std::string ReadText(const Json& value, std::string& out) {
 std::string ReadAction(const Json& line, InputScriptAction& action) {
     const Json& value = line.at(action.name);
     const std::string& name = action.name;
-    if (name == "move" || name == "look") return ReadVector(value, action.vector);
+    if (name == "move") return ReadVector(value, 1.0, action.vector);  // a stick: the unit disc
+    if (name == "look") return ReadVector(value, kMaxLookPixels, action.vector);
     if (name == "jump" || name == "quit") return value == Json(true) ? "" : "takes true";
     if (name == "tap" || name == "state") return ReadText(value, action.text);
     if (name == "hold") {
@@ -119,12 +129,14 @@ std::string ReadLine(std::string_view text, int fps, InputScriptAction& action) 
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, int fps) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error(fmt::format("Input script '{}' cannot be read", file.string()));
+    std::string text, error;
+    if (!InputFile::Read(file, text, error)) {
+        if (StopSignal::Requested())
+            Log::Info(fmt::format("Input script '{}' is not played: {}", file.string(), error));
+        else
+            Log::Error(fmt::format("Input script '{}' cannot be read: {}", file.string(), error));
         return std::nullopt;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return Parse(text, file.string(), fps);
 }
 
@@ -164,6 +176,18 @@ bool InputScript::CheckGameValues() const {
         if (error.empty()) continue;
         Log::Error(
             fmt::format("Input script '{}' line {}: '{}' {}", fileName_, action.line, action.name, error));
+        ok = false;
+    }
+    return ok;
+}
+
+bool InputScript::CheckStateFiles(const std::filesystem::path& store) const {
+    bool ok = true;
+    for (const InputScriptAction& action : actions_) {
+        if (action.name != "state") continue;
+        const std::string problem = OutputFile::Problem(action.text, store);
+        if (problem.empty()) continue;
+        Log::Error(fmt::format("Input script '{}' line {}: 'state' {}", fileName_, action.line, problem));
         ok = false;
     }
     return ok;

@@ -1,0 +1,16 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// Reads a file the run is given (an input script, a config), which may be a pipe whose writer takes its
+// time: the read waits for it, and gives up as soon as a stop is requested (StopSignal).
+class InputFile {
+  public:
+    // The whole text into `text`; false with `error` saying why when it cannot be read or a stop was
+    // requested (then StopSignal::Requested() is true).
+    static bool Read(const std::filesystem::path& file, std::string& text, std::string& error);
+};
+
+}  // namespace engine
