@@ -1,5 +1,4 @@
 // roomrun: the game's executable. Reads the command line, then hands the run to engine::GameApp.
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,6 +9,7 @@
 #include "app/ServiceRouting.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/GameApp.h"
+#include "engine/app/StopSignal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "extension/GameExtensions.h"
@@ -19,10 +19,6 @@
 #include "sdk/SdkServices.h"
 
 namespace {
-
-void StopOnSignal(int) {
-    engine::GameApp::RequestStop();
-}
 
 // The repository's content folder; next to the executable's folder when the build tree has moved.
 std::filesystem::path DefaultContentDir(const char* argv0) {
@@ -38,6 +34,8 @@ std::filesystem::path DefaultContentDir(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First of all: reading the options may wait on a pipe (--config), and a stop must end that wait too.
+    engine::StopSignal::Install();
     const std::vector<std::string> args(argv, argv + argc);
     const engine::AppOptionsResult parsed =
         engine::AppOptions::Parse(args, {DefaultContentDir(argv[0]), engine::AppOptions::DefaultDataDir()});
@@ -50,8 +48,6 @@ int main(int argc, char** argv) {
         return static_cast<int>(parsed.exitCode);
     }
 
-    std::signal(SIGINT, StopOnSignal);
-    std::signal(SIGTERM, StopOnSignal);
     engine::Log::SetEcho(true);
 
     engine::GameApp app(*parsed.options);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RecordJson.h"
+#include "engine/core/UrlRedaction.h"
 #include "engine/net/HttpClient.h"
 
 namespace sdk {
@@ -112,6 +113,22 @@ class SectionReader {
             secret ? "the default" : "\"" + target + "\"");
     }
 
+    // A web address that `valid` accepts. A refused one appears with its password and keys masked.
+    void Address(const char* key, std::string& target, const std::string& wanted,
+                 const std::function<bool(const std::string&)>& valid) {
+        const Json* value = Find(key);
+        if (!value) return;
+        if (value->is_string() && valid(value->get<std::string>())) {
+            target = value->get<std::string>();
+            return;
+        }
+        const auto shown = [](const std::string& url) {
+            return Shown(Json(engine::UrlRedaction::Redact(url)));
+        };
+        Bad(key, wanted, value->is_string() ? shown(value->get<std::string>()) : Shown(*value),
+            target.empty() ? "" : "\"" + engine::UrlRedaction::Redact(target) + "\"");
+    }
+
     const std::string& Source() const { return source_; }
 
   private:
@@ -159,7 +176,7 @@ void ReadAds(const Json& root, const std::string& source, AdNetworkSettings& ads
     r.Number("interstitialSeconds", ads.interstitialSeconds, 0, kLong);
     r.Number("rewardedSeconds", ads.rewardedSeconds, 0, kLong);
     r.Bool("autoClose", ads.autoClose);
-    r.Text("clickUrl", ads.clickUrl, kOptionalWebAddressWanted, kOptionalWebAddress);
+    r.Address("clickUrl", ads.clickUrl, kOptionalWebAddressWanted, kOptionalWebAddress);
     constexpr double kMaxRevenue = 1000.0;
     r.Number("appOpenRevenue", ads.appOpenRevenue, 0, kMaxRevenue);
     r.Number("interstitialRevenue", ads.interstitialRevenue, 0, kMaxRevenue);
@@ -170,7 +187,7 @@ void ReadAds(const Json& root, const std::string& source, AdNetworkSettings& ads
 void ReadRemoteConfig(const Json& root, const std::string& source, const std::filesystem::path& baseDir,
                       RemoteConfigSettings& remote) {
     SectionReader r(root, "remoteConfig", source);
-    r.Text("url", remote.url, kOptionalWebAddressWanted, kOptionalWebAddress);
+    r.Address("url", remote.url, kOptionalWebAddressWanted, kOptionalWebAddress);
     r.Text("file", remote.file, "a file path, or \"\"", [](const std::string&) { return true; });
     if (!remote.file.empty() && std::filesystem::path(remote.file).is_relative() && !baseDir.empty())
         remote.file = (baseDir / remote.file).lexically_normal().string();
@@ -181,7 +198,7 @@ void ReadRemoteConfig(const Json& root, const std::string& source, const std::fi
 
 void ReadAnalytics(const Json& root, const std::string& source, AnalyticsSettings& analytics) {
     SectionReader r(root, "analytics", source);
-    r.Text("collectorUrl", analytics.collectorUrl, kOptionalWebAddressWanted, kOptionalWebAddress);
+    r.Address("collectorUrl", analytics.collectorUrl, kOptionalWebAddressWanted, kOptionalWebAddress);
     r.Integer("batchSize", analytics.batchSize, 1, 1000);
     r.Number("flushSeconds", analytics.flushSeconds, 0, 86400);
     r.Number("retrySeconds", analytics.retrySeconds, 0.001, 86400);
@@ -209,8 +226,8 @@ void ReadAttribution(const Json& root, const std::string& source, AttributionSet
 
 void ReadSheets(const Json& root, const std::string& source, SheetsSettings& sheets) {
     SectionReader r(root, "sheets", source);
-    r.Text("baseUrl", sheets.baseUrl, "an http:// or https:// address",
-           [](const std::string& url) { return engine::HttpClient::IsWebAddress(url); });
+    r.Address("baseUrl", sheets.baseUrl, "an http:// or https:// address",
+              [](const std::string& url) { return engine::HttpClient::IsWebAddress(url); });
     while (!sheets.baseUrl.empty() && sheets.baseUrl.back() == '/')
         sheets.baseUrl.pop_back();
     r.Text(

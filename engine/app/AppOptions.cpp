@@ -10,8 +10,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/InputFile.h"
+#include "engine/app/OutputFile.h"
+#include "engine/app/StopSignal.h"
 #include "engine/core/RecordJson.h"
-#include "engine/core/TextFile.h"
 
 namespace engine {
 
@@ -51,6 +53,16 @@ CLI::Validator WholeNumber(unsigned long long min, unsigned long long max, std::
             return {};
         },
         "NUMBER");
+}
+
+// Every option that takes a value refuses an empty one: '' would otherwise quietly mean "left out" (the
+// default profile's data folder, no state file).
+CLI::Validator NotEmpty() {
+    return CLI::Validator(
+        [](const std::string& value) -> std::string {
+            return value.empty() ? "takes a value; got an empty one" : std::string();
+        },
+        "");
 }
 
 CLI::Validator PositiveSeconds() {
@@ -93,12 +105,13 @@ CLI::Validator RenderScale() {
         "SCALE");
 }
 
-// A file the run will write: not a folder, and its folder either exists or can be made (the run makes it,
-// so a state file can live in a data folder that the run itself creates).
-std::string CheckWritablePath(const char* option, const fs::path& file) {
+// A file the run will write: a regular file or none yet, not the preferences store, and its folder either
+// exists or can be made (the run makes it, so a state file can live in a data folder that the run itself
+// creates).
+std::string CheckWritablePath(const char* option, const fs::path& file, const fs::path& store) {
     std::error_code ec;
-    if (fs::is_directory(file, ec))
-        return fmt::format("{}: '{}' is a folder; give a file name", option, file.string());
+    if (std::string problem = OutputFile::Problem(file, store); !problem.empty())
+        return fmt::format("{}: {}", option, problem);
     for (fs::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path()) {
         if (fs::exists(folder, ec)) {
             if (!fs::is_directory(folder, ec))
@@ -117,9 +130,8 @@ constexpr std::size_t kMaxConfigBytes = 1024 * 1024;
 // Reads the service settings and checks they are one JSON object; returns an error, or empty.
 std::string ReadConfig(const fs::path& file, std::string& text) {
     std::string error;
-    std::optional<std::string> read = ReadTextFile(file, kMaxConfigBytes, error);
-    if (!read) return fmt::format("--config: '{}' {}", file.string(), error);
-    text = std::move(*read);
+    if (!InputFile::Read(file, kMaxConfigBytes, text, error))
+        return fmt::format("--config: '{}' {}", file.string(), error);
     const std::optional<nlohmann::json> parsed = ParseJson<nlohmann::json>(text, error);
     if (!parsed)
         return fmt::format("--config: '{}' is not valid JSON ({}); fix its syntax", file.string(), error);
@@ -129,6 +141,10 @@ std::string ReadConfig(const fs::path& file, std::string& text) {
 }
 
 }  // namespace
+
+fs::path AppOptions::StoreFile() const {
+    return dataDir / "prefs.db";
+}
 
 fs::path AppOptions::DefaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -181,6 +197,9 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
                "--render-scale", renderScale,
                "Draw the world at this fraction of the window's resolution (0.25 to 1); the UI stays sharp")
             ->check(RenderScale());
+    // After the checks of their own, which refuse an empty value in their words already.
+    for (CLI::Option* option : app.get_options())
+        if (option->get_items_expected_min() > 0) option->check(NotEmpty());
 
     std::vector<const char*> argv;
     for (const std::string& arg : args)
@@ -215,14 +234,17 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
         return Fail(fmt::format("--content: the content folder '{}' does not exist; pass --content DIR",
                                 options.contentDir.string()));
     if (!options.stateOut.empty())
-        if (std::string error = CheckWritablePath("--state-out", options.stateOut); !error.empty())
+        if (std::string error = CheckWritablePath("--state-out", options.stateOut, options.StoreFile());
+            !error.empty())
             return Fail(error);
     if (!options.screenshot.empty())
-        if (std::string error = CheckWritablePath("--screenshot", options.screenshot); !error.empty())
+        if (std::string error = CheckWritablePath("--screenshot", options.screenshot, options.StoreFile());
+            !error.empty())
             return Fail(error);
     if (!options.configFile.empty())
         if (std::string error = ReadConfig(options.configFile, options.configText); !error.empty())
-            return Fail(error);
+            // A stop while the config is awaited ends the run as a stop does, quietly.
+            return StopSignal::Requested() ? AppOptionsResult{std::nullopt, ExitCode::Ok, {}} : Fail(error);
     return AppOptionsResult{std::move(options), ExitCode::Ok, {}};
 }
 

@@ -41,11 +41,15 @@ struct AppOptions {
     // args[0] is the program name.
     static AppOptionsResult Parse(const std::vector<std::string>& args, const Defaults& defaults);
 
+    // The preferences store of the data folder.
+    std::filesystem::path StoreFile() const;
+
     // $XDG_DATA_HOME/roomrun, else ~/.local/share/roomrun; empty when neither is set.
     static std::filesystem::path DefaultDataDir();
 };
 
-// Options to run with, or an exit: help (code 0) or an error naming the option (code 2).
+// Options to run with, or an exit: help (code 0), a stop requested while the config was read (code 0, no
+// message) or an error naming the option (code 2).
 struct AppOptionsResult {
     std::optional<AppOptions> options;
     ExitCode exitCode = ExitCode::Ok;

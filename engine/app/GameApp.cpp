@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <atomic>
 #include <cmath>
 #include <optional>
 #include <system_error>
@@ -11,6 +10,7 @@
 #include "engine/app/InputScriptActions.h"
 #include "engine/app/ModuleTypes.h"
 #include "engine/app/StateReport.h"
+#include "engine/app/StopSignal.h"
 #include "engine/app/internal/InputScript.h"
 #include "engine/app/internal/InputScriptPlayer.h"
 #include "engine/audio/AudioSystem.h"
@@ -39,8 +39,6 @@ namespace engine {
 namespace {
 
 GameApp* current = nullptr;
-std::atomic<bool> stopRequested{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "RequestStop is called from signal handlers");
 
 // The engine's own modules, in the order they depend on each other.
 void InstallModules(Engine& engine, const AppOptions& options) {
@@ -131,7 +129,7 @@ GameApp* GameApp::Current() {
 }
 
 void GameApp::RequestStop() {
-    stopRequested = true;
+    StopSignal::Request();
 }
 
 void GameApp::AddStartupStep(StartupPhase phase, std::function<void()> step) {
@@ -161,9 +159,10 @@ ExitCode GameApp::Run() {
                           options_.headless ? "headless" : "windowed", options_.fps, options_.seed,
                           options_.contentDir.string()));
     current = this;
-    stopRequested = false;
+    // A stop requested before the run (a signal while the options were read) is honoured by it.
     const ExitCode code = RunEngine();
     current = nullptr;
+    StopSignal::Clear();
     // The engine's shutdown closed the log; this covers runs that ended before the engine started.
     Log::OpenFile({});
     return code;
@@ -173,7 +172,8 @@ ExitCode GameApp::RunEngine() {
     std::optional<InputScript> script;
     if (!options_.inputScript.empty()) {
         script = InputScript::Load(options_.inputScript, options_.fps);
-        if (!script) return ExitCode::BadInputScript;
+        if (!script && StopSignal::Requested()) return ExitCode::Ok;
+        if (!script || !script->CheckStateFiles(options_.StoreFile())) return ExitCode::BadInputScript;
     }
 
     const bool windowed = !options_.headless;
@@ -199,7 +199,7 @@ ExitCode GameApp::RunEngine() {
                                  options_.screenshot.string()));
     if (options_.autoplay) Log::Warning("autoplay not available");
 
-    PlayerPrefs::Open(options_.dataDir / "prefs.db");
+    PlayerPrefs::Open(options_.StoreFile());
     InstallModules(engine, options_);
     RunSteps(StartupPhase::BeforeFirstScene);
     // The game's actions are known now, so are the values they take (the buttons a hold can press).
@@ -226,7 +226,7 @@ ExitCode GameApp::RunEngine() {
     DrawTally tally;
     for (;;) {
         const long long frame = Time::FrameCount();
-        if ((lastFrame && frame >= *lastFrame) || engine.QuitRequested() || stopRequested) break;
+        if ((lastFrame && frame >= *lastFrame) || engine.QuitRequested() || StopSignal::Requested()) break;
         if (player) {
             player->RunDue(frame);
             if (player->QuitRequested()) break;

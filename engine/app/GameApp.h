@@ -30,7 +30,7 @@ class GameApp {
     const AppOptions& Options() const { return options_; }
     // The app whose Run is under way, or null.
     static GameApp* Current();
-    // Ends the run after the frame under way. Safe from a signal handler.
+    // Ends the run after the frame under way (StopSignal::Request). Safe from a signal handler.
     static void RequestStop();
 
   private:

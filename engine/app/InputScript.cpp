@@ -7,10 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/app/InputFile.h"
 #include "engine/app/InputScriptActions.h"
+#include "engine/app/OutputFile.h"
+#include "engine/app/StopSignal.h"
 #include "engine/core/Log.h"
 #include "engine/core/RecordJson.h"
-#include "engine/core/TextFile.h"
 
 namespace engine {
 
@@ -24,16 +26,24 @@ constexpr std::array kActions{"key",  "key_down", "key_up", "state", "quit",
 constexpr double kLastFrame = 1e15;
 // A recorded hour at 60 fps with an action every frame is some 8 MiB.
 constexpr std::size_t kMaxScriptBytes = 64 * 1024 * 1024;
+// A look drag longer than any screen; longer ones are cut to it, keeping their direction.
+constexpr double kMaxLookPixels = 10000;
 
 bool IsAction(const std::string& key) {
     return std::find(kActions.begin(), kActions.end(), key) != kActions.end();
 }
 
-std::string ReadVector(const Json& value, Vector2& out) {
+// Reads [x, y] no longer than `maxLength`: a longer one keeps its direction at that length. Scaled in double
+// precision, as [1e308, 1e308] is beyond the range of a float.
+std::string ReadVector(const Json& value, double maxLength, Vector2& out) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
         return "takes two numbers, like [0, 1]";
-    const double x = value[0].get<double>(), y = value[1].get<double>();
+    double x = value[0].get<double>(), y = value[1].get<double>();
     if (!std::isfinite(x) || !std::isfinite(y)) return "takes two finite numbers";
+    if (const double length = std::hypot(x, y); length > maxLength) {
+        x *= maxLength / length;
+        y *= maxLength / length;
+    }
     out = Vector2(static_cast<float>(x), static_cast<float>(y));
     return {};
 }
@@ -48,7 +58,8 @@ std::string ReadText(const Json& value, std::string& out) {
 std::string ReadAction(const Json& line, InputScriptAction& action) {
     const Json& value = line.at(action.name);
     const std::string& name = action.name;
-    if (name == "move" || name == "look") return ReadVector(value, action.vector);
+    if (name == "move") return ReadVector(value, 1.0, action.vector);  // a stick: the unit disc
+    if (name == "look") return ReadVector(value, kMaxLookPixels, action.vector);
     if (name == "jump" || name == "quit") return value == Json(true) ? "" : "takes true";
     if (name == "tap" || name == "state") return ReadText(value, action.text);
     if (name == "hold") {
@@ -126,13 +137,15 @@ std::string ReadLine(std::string_view text, int fps, InputScriptAction& action) 
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, int fps) {
-    std::string error;
-    const std::optional<std::string> text = ReadTextFile(file, kMaxScriptBytes, error);
-    if (!text) {
-        Log::Error(fmt::format("Input script '{}' {}", file.string(), error));
+    std::string text, error;
+    if (!InputFile::Read(file, kMaxScriptBytes, text, error)) {
+        if (StopSignal::Requested())
+            Log::Info(fmt::format("Input script '{}' is not played: {}", file.string(), error));
+        else
+            Log::Error(fmt::format("Input script '{}' {}", file.string(), error));
         return std::nullopt;
     }
-    return Parse(*text, file.string(), fps);
+    return Parse(text, file.string(), fps);
 }
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view fileName, int fps) {
@@ -171,6 +184,18 @@ bool InputScript::CheckGameValues() const {
         if (error.empty()) continue;
         Log::Error(
             fmt::format("Input script '{}' line {}: '{}' {}", fileName_, action.line, action.name, error));
+        ok = false;
+    }
+    return ok;
+}
+
+bool InputScript::CheckStateFiles(const std::filesystem::path& store) const {
+    bool ok = true;
+    for (const InputScriptAction& action : actions_) {
+        if (action.name != "state") continue;
+        const std::string problem = OutputFile::Problem(action.text, store);
+        if (problem.empty()) continue;
+        Log::Error(fmt::format("Input script '{}' line {}: 'state' {}", fileName_, action.line, problem));
         ok = false;
     }
     return ok;

@@ -12,10 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/OutputFile.h"
 #include "engine/app/StateWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace engine {
 
@@ -119,6 +121,11 @@ std::string StateReport::Text() {
 }
 
 bool StateReport::Write(const std::filesystem::path& file) {
+    // Checked again here: the command line and the script were checked at start, but a file can change.
+    if (const std::string problem = OutputFile::Problem(file, PlayerPrefs::FilePath()); !problem.empty()) {
+        Log::Error(fmt::format("The state file is not written: {}", problem));
+        return false;
+    }
     const std::string text = Text();
     if (file.has_parent_path()) {
         std::error_code made;

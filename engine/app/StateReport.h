@@ -20,7 +20,8 @@ class StateReport {
     // The report as JSON text (one object, indented).
     static std::string Text();
     // Writes the report to `file` through a temporary file and a rename, so a reader never sees half a file.
-    // Logs an error naming the file and returns false when it cannot be written.
+    // Logs an error naming the file and returns false when it cannot be written, or must not be replaced
+    // (OutputFile::Problem: a folder, a device, the open preferences store).
     static bool Write(const std::filesystem::path& file);
 };
 

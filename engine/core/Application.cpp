@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/UrlRedaction.h"
 
 namespace engine {
 
@@ -22,33 +23,6 @@ bool IsWebAddress(const std::string& url) {
     for (unsigned char c : url)
         if (c <= ' ' || c == 0x7f) return false;
     return true;
-}
-// The address as the log may show it: the values of query parameters that hold keys or tokens are masked.
-std::string Loggable(const std::string& url) {
-    const size_t query = url.find('?');
-    if (query == std::string::npos) return url;
-    std::string shown = url.substr(0, query + 1);
-    size_t start = query + 1;
-    while (start <= url.size()) {
-        size_t end = url.find_first_of("&#", start);
-        if (end == std::string::npos) end = url.size();
-        const std::string parameter = url.substr(start, end - start);
-        const size_t equals = parameter.find('=');
-        std::string name = parameter.substr(0, equals);
-        for (char& c : name)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        const bool secret = name.find("key") != std::string::npos || name.find("token") != std::string::npos;
-        shown +=
-            (secret && equals != std::string::npos) ? parameter.substr(0, equals + 1) + "***" : parameter;
-        if (end == url.size()) break;
-        if (url[end] == '#') {
-            shown += url.substr(end);
-            break;
-        }
-        shown += '&';
-        start = end + 1;
-    }
-    return shown;
 }
 }  // namespace
 
@@ -73,11 +47,11 @@ void Application::SetCanOpenURLs(bool canOpen) {
 
 bool Application::OpenURL(const std::string& url) {
     if (!IsWebAddress(url)) {
-        Log::Error("Refused to open '" + Loggable(url) + "': only http(s) addresses are opened");
+        Log::Error("Refused to open '" + UrlRedaction::Redact(url) + "': only http(s) addresses are opened");
         return false;
     }
     if (!CanOpen()) {
-        Log::Info("Open URL: " + Loggable(url));
+        Log::Info("Open URL: " + UrlRedaction::Redact(url));
         return false;
     }
     // xdg-open gets the address as one argument: no shell sees it. The middle process exits at once so
@@ -91,7 +65,7 @@ bool Application::OpenURL(const std::string& url) {
         _exit(0);
     }
     if (child < 0) {
-        Log::Error("Could not open '" + Loggable(url) + "': fork failed");
+        Log::Error("Could not open '" + UrlRedaction::Redact(url) + "': fork failed");
         return false;
     }
     int status = 0;

@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <system_error>
 
+#include "engine/core/LogFileLimit.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/internal/ColorTags.h"
 
@@ -20,12 +23,17 @@ struct LogOutput {
     // Colour tags become colours only where a person reads them; a pipe or a file gets plain text.
     bool stdoutIsTerminal = isatty(STDOUT_FILENO) == 1;
     bool stderrIsTerminal = isatty(STDERR_FILENO) == 1;
+    // A long session, or one that logs an error every frame, must not fill the device.
+    std::uintmax_t fileLimit = LogFileLimit::kDefaultBytes;
+    int keptFiles = LogFileLimit::kDefaultKeptFiles;
 };
 LogOutput output;
 
 struct LogState {
     int errors = 0;
     std::ofstream file;
+    std::filesystem::path path;
+    std::uintmax_t fileBytes = 0;  // what the open file holds
 };
 LogState& State() {
     static Static<LogState> state;
@@ -40,6 +48,26 @@ const char* Prefix(LogLevel level) {
         default:
             return "";
     }
+}
+std::filesystem::path Rotated(const std::filesystem::path& path, int n) {
+    return path.string() + "." + std::to_string(n);
+}
+
+// Shifts <path>.n to <path>.n+1 (the oldest kept is replaced), the full file to <path>.1, and opens a fresh
+// one. A file that cannot be moved is appended to on.
+void Rotate(LogState& state) {
+    state.file.close();
+    std::error_code ignored;
+    if (output.keptFiles <= 0) {
+        std::filesystem::remove(state.path, ignored);
+    } else {
+        for (int n = output.keptFiles - 1; n >= 1; --n)
+            std::filesystem::rename(Rotated(state.path, n), Rotated(state.path, n + 1), ignored);
+        std::filesystem::rename(state.path, Rotated(state.path, 1), ignored);
+    }
+    state.file.open(state.path, std::ios::app);
+    state.fileBytes = std::filesystem::file_size(state.path, ignored);
+    if (ignored) state.fileBytes = 0;
 }
 }  // namespace
 
@@ -58,8 +86,11 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (level == LogLevel::Error) ++state.errors;
     const std::string line = std::string(Prefix(level)) + std::string(text);
     if (state.file.is_open()) {
-        state.file << ColorTags::Strip(line) << '\n';
+        const std::string plain = ColorTags::Strip(line);
+        state.file << plain << '\n';
         state.file.flush();
+        state.fileBytes += plain.size() + 1;
+        if (state.fileBytes >= output.fileLimit) Rotate(state);
     }
     const auto print = [&line](std::FILE* stream, bool terminal) {
         const std::string shown = terminal ? ColorTags::ToAnsi(line) : ColorTags::Strip(line);
@@ -83,9 +114,23 @@ int Log::ErrorCount() {
 bool Log::OpenFile(const std::filesystem::path& path) {
     LogState& state = State();
     state.file.close();
+    state.path = path;
     if (path.empty()) return true;
-    state.file.open(path, std::ios::app);
+    std::error_code missing;
+    state.fileBytes = std::filesystem::file_size(path, missing);
+    if (missing) state.fileBytes = 0;
+    // An earlier run may have left the file full.
+    if (state.fileBytes >= output.fileLimit) {
+        Rotate(state);
+    } else {
+        state.file.open(path, std::ios::app);
+    }
     return state.file.is_open();
+}
+
+void LogFileLimit::Set(std::uintmax_t bytes, int keptFiles) {
+    output.fileLimit = bytes;
+    output.keptFiles = keptFiles;
 }
 
 void Log::SetEcho(bool echoInfo) {

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+std::string TooLargeFileProblem(std::size_t maxBytes) {
+    return fmt::format("is larger than the limit of {}; such a file is not one the game wrote or needs",
+                       ByteSize(maxBytes));
+}
+
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes,
                                         std::string& error) {
     std::error_code ec;
@@ -25,10 +30,7 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::
         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         const auto got = static_cast<std::size_t>(in.gcount());
         if (text.size() + got > maxBytes) {
-            error = fmt::format(
-                "is larger than the limit of {}; such a file is not one the game wrote "
-                "or needs",
-                ByteSize(maxBytes));
+            error = TooLargeFileProblem(maxBytes);
             return std::nullopt;
         }
         text.append(chunk.data(), got);

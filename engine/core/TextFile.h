@@ -12,6 +12,9 @@ namespace engine {
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes,
                                         std::string& error);
 
+// What a file over `maxBytes` is told, to follow its name.
+std::string TooLargeFileProblem(std::size_t maxBytes);
+
 // "16 MiB", "512 KiB" or "100 bytes": a limit as messages give it.
 std::string ByteSize(std::size_t bytes);
 

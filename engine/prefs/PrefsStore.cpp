@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -120,6 +122,8 @@ PrefsStore::Failure PrefsStore::OpenFile(const std::filesystem::path& file, std:
         return Failure::Unavailable;
     }
     file_ = file;
+    commits_ = 0;
+    if (const char* killAt = std::getenv(kKillAtCommitVariable)) killAtCommit_ = std::atoll(killAt);
     const Failure failure = Setup(reason);
     if (failure != Failure::None) Close();
     return failure;
@@ -317,7 +321,11 @@ void PrefsStore::Write(const std::string& key, const PrefsValue& value) {
         return;
     }
     const int code = sqlite3_step(write_);
-    if (code != SQLITE_DONE) WriteFailed(fmt::format("save key \"{}\"", key), code);
+    if (code != SQLITE_DONE) {
+        WriteFailed(fmt::format("save key \"{}\"", key), code);
+        return;
+    }
+    if (batchDepth_ == 0) Committed();
 }
 
 std::optional<PrefsValue> PrefsStore::Read(const std::string& key) {
@@ -384,7 +392,11 @@ void PrefsStore::DeleteAll() {
 
 void PrefsStore::Run(sqlite3_stmt* statement, const std::string& what) {
     const int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) WriteFailed(what, code);
+    if (code != SQLITE_DONE) {
+        WriteFailed(what, code);
+        return;
+    }
+    if (batchDepth_ == 0) Committed();
 }
 
 void PrefsStore::BeginBatch() {
@@ -401,7 +413,15 @@ void PrefsStore::EndBatch() {
         batchFailed_ = false;
         return;
     }
-    if (!Execute("COMMIT", "save a batch of writes", "None of its writes is saved")) Rollback();
+    if (!Execute("COMMIT", "save a batch of writes", "None of its writes is saved")) {
+        Rollback();
+        return;
+    }
+    Committed();
+}
+
+void PrefsStore::Committed() {
+    if (killAtCommit_ > 0 && !file_.empty() && ++commits_ == killAtCommit_) raise(SIGKILL);
 }
 
 void PrefsStore::WriteFailed(const std::string& what, int code) {

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/StickInput.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -321,8 +322,10 @@ void PlayerP::SupperJump(float force) {
     Jump(force);
 }
 
-void PlayerP::OnMoveInput(engine::Vector2 input) {
+void PlayerP::OnMoveInput(engine::Vector2 stick) {
     if (!isActivated || !isAlive) return;
+    // Whoever raised it (keys, a joystick, a script), a stick's input never moves faster than full speed.
+    const engine::Vector2 input = engine::StickInput::Clamp(stick);
     moveMagnitude = glm::length(input);
     const engine::Vector3 direction = YawRotation(CameraYaw()) * engine::Vector3{input.x, 0.f, input.y};
     const float speed = TargetMoveSpeed();

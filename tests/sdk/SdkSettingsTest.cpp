@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "sdk/SdkSettings.h"
 #include "tests/support/LogCapture.h"
@@ -81,6 +84,30 @@ TEST(SdkSettingsTest, BadValuesAreReportedByKeyAndTheDefaultIsUsed) {
     }
     EXPECT_EQ(secret.ads.sdkKey, AdNetworkSettings::DefaultSdkKey());
     EXPECT_TRUE(log.HasLine(R"(unknown setting "analytics.flushSecond" is ignored)"));
+}
+
+// A refused address setting is shown in the error, but never its password or key.
+TEST(SdkSettingsTest, ARefusedAddressIsReportedWithoutItsPasswordOrKey) {
+    engine::Engine engine;
+    const std::vector<std::string> keys{"ads.clickUrl", "remoteConfig.url", "analytics.collectorUrl",
+                                        "sheets.baseUrl"};
+    const std::vector<std::string> addresses{
+        "http//player:hunter2@example.org/c", "ftp://player:hunter2@example.org/c?token=hunter2",
+        "https://example.org/c?api_key=hunter2 &x=1", "https://player:hunter2@example.org/ c"};
+    for (const std::string& key : keys) {
+        const std::string section = key.substr(0, key.find('.')), name = key.substr(key.find('.') + 1);
+        for (const std::string& address : addresses) {
+            LogCapture log;
+            SdkSettings::Parse(R"({")" + section + R"(": {")" + name + R"(": ")" + address + R"("}})",
+                               "config.json");
+            ASSERT_EQ(log.Errors().size(), 1u) << key << " " << address;
+            const std::string& error = log.Errors()[0];
+            EXPECT_NE(error.find("\"" + key + "\""), std::string::npos) << error;
+            EXPECT_NE(error.find("example.org"), std::string::npos)
+                << "the address is still recognisable: " << error;
+            EXPECT_EQ(error.find("hunter2"), std::string::npos) << error;
+        }
+    }
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace engine {
 // action. Blank lines are skipped.
 class InputScript {
   public:
-    // Every bad line is logged as an error naming the file and the line; empty when there was one.
+    // Every bad line is logged as an error naming the file and the line; empty when there was one, or when
+    // a stop was requested while the file was read (StopSignal).
     static std::optional<InputScript> Load(const std::filesystem::path& file, int fps);
     static std::optional<InputScript> Parse(std::string_view text, std::string_view fileName, int fps);
 
@@ -22,6 +23,11 @@ class InputScript {
     // checks (InputScriptActions::RegisterCheck). Every bad line is logged as an error naming the file and
     // the line; false when there was one.
     bool CheckGameValues() const;
+
+    // The files of the `state` actions, checked as the state file is (OutputFile::Problem) against the
+    // preferences store `store`. Every bad line is logged as an error naming the file and the line; false
+    // when there was one.
+    bool CheckStateFiles(const std::filesystem::path& store) const;
 
     // In frame order; lines of the same frame keep their order in the file.
     const std::vector<InputScriptAction>& Actions() const { return actions_; }

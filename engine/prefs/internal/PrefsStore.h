@@ -48,6 +48,11 @@ class PrefsStore {
     void Delete(const std::string& key);
     void DeleteAll();
 
+    // Crash testing: with ROOMRUN_KILL_AT_COMMIT=N in the environment when a file store opens, the process
+    // kills itself (SIGKILL) right after the Nth write or batch it makes durable, as a kill at that instant
+    // would. A crash test runs a session once for each N in turn and checks what every relaunch finds.
+    static constexpr const char* kKillAtCommitVariable = "ROOMRUN_KILL_AT_COMMIT";
+
     // Between the outermost BeginBatch and its EndBatch every write joins one transaction, committed by
     // EndBatch. A write that fails inside drops the whole batch, reported, so no part of it is saved
     // without the rest. Closing the store inside a batch drops it too.
@@ -71,6 +76,8 @@ class PrefsStore {
     bool Execute(const char* sql, const std::string& what, std::string_view consequence);
     void ReportError(const std::string& what, int code, std::string_view consequence = "The game goes on");
     std::string Where() const;
+    // A write or a batch is on disk; counts it for the crash test's kill.
+    void Committed();
 
     sqlite3* db_ = nullptr;
     std::filesystem::path file_;
@@ -81,6 +88,8 @@ class PrefsStore {
     sqlite3_stmt* deleteAll_ = nullptr;
     int batchDepth_ = 0;
     bool batchFailed_ = false;
+    long long commits_ = 0;
+    long long killAtCommit_ = 0;  // 0: never
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/StickInput.h"
 #include "engine/resources/TypeRegistry.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerEventData.h"
@@ -63,7 +64,7 @@ engine::Vector2 ControlPositionJoyStick::MoveInput() const {
         Normalised({engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical")});
     if (glm::dot(keys, keys) >= kKeysHeld) return keys;
     const engine::Joystick* joystick = _mJoyStick.Get();
-    return joystick ? joystick->Direction() : engine::Vector2(0.f);
+    return joystick ? engine::StickInput::Clamp(joystick->Direction()) : engine::Vector2(0.f);
 }
 
 void ControlPositionJoyStick::Update() {

@@ -1,6 +1,7 @@
 #include "engine/app/AppOptions.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -143,6 +144,60 @@ TEST_F(AppOptionsTest, BadValuesAreRefusedNamingTheOption) {
         EXPECT_FALSE(result.options) << shown;
         EXPECT_EQ(result.exitCode, ExitCode::BadCommandLine) << shown;
         EXPECT_NE(result.message.find(c.named), std::string::npos) << shown << ": " << result.message;
+    }
+}
+
+// '' is no value: it would quietly mean "left out" (the default profile, no state file).
+TEST_F(AppOptionsTest, EmptyValuesAreRefusedNamingTheOption) {
+    for (const char* option : {"--frames", "--seconds", "--fps", "--data-dir", "--content", "--seed",
+                               "--input-script", "--state-out", "--screenshot", "--at", "--config"}) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{option, ""}, std::vector<std::string>{std::string(option) + "="}}) {
+            const AppOptionsResult result = Parse(args);
+            EXPECT_FALSE(result.options) << args[0];
+            EXPECT_EQ(result.exitCode, ExitCode::BadCommandLine) << args[0];
+            EXPECT_NE(result.message.find(option), std::string::npos) << args[0] << ": " << result.message;
+        }
+    }
+}
+
+// The files a run writes replace what they name: never the store, a device, a pipe or a folder.
+TEST_F(AppOptionsTest, StateFilesAndScreenshotsNeverNameTheStoreOrWhatIsNotAFile) {
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(data / "sub");
+    const std::string store = (data / "prefs.db").string();
+    const std::string pipe = (folder / "pipe").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", folder / "quiet");
+    struct Case {
+        std::string file;
+        std::string why;
+    };
+    const std::vector<Case> cases{
+        {store, "preferences store"},
+        {(data / "sub" / ".." / "prefs.db").string(), "preferences store"},
+        {store + "-wal", "preferences store"},
+        {"/dev/null", "not a regular file"},
+        {(folder / "quiet").string(), "not a regular file"},
+        {pipe, "not a regular file"},
+        {data.string(), "folder"},
+    };
+    for (const Case& c : cases) {
+        for (const char* option : {"--state-out", "--screenshot"}) {
+            std::vector<std::string> args{"--data-dir", data.string(), option, c.file};
+            if (std::string(option) == "--screenshot") args.insert(args.end(), {"--at", "1"});
+            const AppOptionsResult result = Parse(args);
+            EXPECT_FALSE(result.options) << option << " " << c.file;
+            EXPECT_EQ(result.exitCode, ExitCode::BadCommandLine) << option << " " << c.file;
+            EXPECT_NE(result.message.find(option), std::string::npos) << result.message;
+            EXPECT_NE(result.message.find(c.why), std::string::npos) << result.message;
+        }
+    }
+    // A file beside the store is fine, existing or not.
+    folder.Write("old-state.json", "{}");
+    for (const std::string& file : {(data / "state.json").string(), (folder / "old-state.json").string()}) {
+        const AppOptionsResult result = Parse({"--data-dir", data.string(), "--state-out", file});
+        EXPECT_TRUE(result.options) << result.message;
     }
 }
 

@@ -72,10 +72,10 @@ TEST_F(InputScriptPlayerTest, GameActionsGoToTheirHandlersAndMissingOnesWarnOnce
         handled.push_back(fmt::format("hold {} for {}", a.text, a.forFrames));
     });
     InputScriptPlayer player = Load(
-        "{\"frame\":3,\"move\":[0.5,1]}\n{\"frame\":4,\"hold\":\"Up\",\"for\":20}\n"
+        "{\"frame\":3,\"move\":[0.6,0.8]}\n{\"frame\":4,\"hold\":\"Up\",\"for\":20}\n"
         "{\"frame\":4,\"tap\":\"PlayGUI/pause\"}\n{\"frame\":6,\"tap\":\"PlayGUI/pause\"}");
     Play(player, 8);
-    EXPECT_EQ(handled, (std::vector<std::string>{"move 0.5 1 at 3", "hold Up for 20"}));
+    EXPECT_EQ(handled, (std::vector<std::string>{"move 0.6 0.8 at 3", "hold Up for 20"}));
     int warnings = 0;
     for (const std::string& line : log.Lines())
         warnings += line == "tap not available";

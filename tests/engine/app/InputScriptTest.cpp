@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,63 @@ TEST_F(InputScriptTest, ValuesOnlyTheGameKnowsAreCheckedByTheChecksItRegistered)
     EXPECT_FALSE(script->CheckGameValues());
     EXPECT_EQ(log.Errors(), std::vector<std::string>{
                                 "Input script 'holds.jsonl' line 3: 'hold' names no input button 'Left'"});
+}
+
+// A move is a stick's input, in the unit disc however far the script pushes it; a look is a drag, cut to one
+// longer than any screen. Both keep their direction, even beyond the range of a float.
+TEST_F(InputScriptTest, MovesStayInTheUnitDiscAndLooksWithinAScreenKeepingTheirDirection) {
+    const float diagonal = static_cast<float>(std::sqrt(0.5));
+    struct Case {
+        std::string line;
+        Vector2 expected;
+    };
+    const std::vector<Case> cases{
+        {"{\"frame\":1,\"move\":[0.3,-0.4]}", {0.3f, -0.4f}},
+        {"{\"frame\":1,\"move\":[0,1000]}", {0.f, 1.f}},
+        {"{\"frame\":1,\"move\":[-3,4]}", {-0.6f, 0.8f}},
+        {"{\"frame\":1,\"move\":[1e308,1e308]}", {diagonal, diagonal}},
+        {"{\"frame\":1,\"move\":[-1e308,0]}", {-1.f, 0.f}},
+        {"{\"frame\":1,\"look\":[12,-3]}", {12.f, -3.f}},
+        {"{\"frame\":1,\"look\":[0,1e308]}", {0.f, 10000.f}},
+        {"{\"frame\":1,\"look\":[-1e308,-1e308]}", {-10000.f * diagonal, -10000.f * diagonal}},
+    };
+    for (const Case& c : cases) {
+        const auto script = InputScript::Parse(c.line, "sticks.jsonl", 60);
+        ASSERT_TRUE(script) << c.line;
+        const Vector2 read = script->Actions().at(0).vector;
+        EXPECT_TRUE(std::isfinite(read.x) && std::isfinite(read.y)) << c.line;
+        EXPECT_NEAR(read.x, c.expected.x, 1e-5f * std::max(1.f, std::abs(c.expected.x))) << c.line;
+        EXPECT_NEAR(read.y, c.expected.y, 1e-5f * std::max(1.f, std::abs(c.expected.y))) << c.line;
+    }
+    // Beyond a double there is no direction to keep: the line is refused, by its number.
+    for (const char* line : {"{\"frame\":1,\"move\":[1e309,0]}", "{\"frame\":1,\"look\":[0,-1e999]}"}) {
+        log.Clear();
+        EXPECT_FALSE(
+            InputScript::Parse(std::string("{\"frame\":0,\"jump\":true}\n") + line, "huge.jsonl", 60))
+            << line;
+        ASSERT_EQ(log.Errors().size(), 1u) << line;
+        EXPECT_NE(log.Errors()[0].find("'huge.jsonl' line 2:"), std::string::npos) << log.Errors()[0];
+    }
+}
+
+// A `state` line that names the preferences store or a device would replace it: refused before the run.
+TEST_F(InputScriptTest, StateLinesNamingTheStoreOrWhatIsNotAFileAreRefusedByLine) {
+    const std::string store = "/tmp/roomrun-data/prefs.db";
+    const auto script = InputScript::Parse(fmt::format("{{\"frame\":1,\"state\":\"/tmp/s.json\"}}\n"
+                                                       "{{\"frame\":2,\"state\":\"{}\"}}\n"
+                                                       "{{\"frame\":3,\"state\":\"/dev/null\"}}\n"
+                                                       "{{\"frame\":4,\"state\":\"{}-wal\"}}\n",
+                                                       store, store),
+                                           "states.jsonl", 60);
+    ASSERT_TRUE(script);
+    EXPECT_FALSE(script->CheckStateFiles(store));
+    ASSERT_EQ(log.Errors().size(), 3u);
+    EXPECT_NE(log.Errors()[0].find("'states.jsonl' line 2: 'state' '" + store + "' is the preferences store"),
+              std::string::npos)
+        << log.Errors()[0];
+    EXPECT_NE(log.Errors()[1].find("line 3: 'state' '/dev/null' is not a regular file"), std::string::npos)
+        << log.Errors()[1];
+    EXPECT_NE(log.Errors()[2].find("line 4:"), std::string::npos) << log.Errors()[2];
 }
 
 TEST_F(InputScriptTest, AnUnreadableFileIsAnError) {

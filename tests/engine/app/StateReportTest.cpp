@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "tests/engine/app/TempFolder.h"
 #include "tests/support/LogCapture.h"
 
@@ -72,6 +73,27 @@ TEST_F(StateReportTest, WritesThroughATemporaryFileAndReportsWhatCannotBeWritten
     folder.Write("plain-file", "");
     EXPECT_FALSE(StateReport::Write(folder / "plain-file" / "state.json"));
     EXPECT_TRUE(log.HasError("plain-file/state.json"));
+}
+
+// The state file replaces what it names, so it never names the open store, a device or a folder; the store
+// keeps its values and nothing is left beside it.
+TEST_F(StateReportTest, NeverReplacesTheOpenStoreADeviceOrAFolder) {
+    const auto store = folder / "prefs.db";
+    ASSERT_TRUE(engine::PlayerPrefs::Open(store));
+    engine::PlayerPrefs::SetInt("coin", 42);
+    std::filesystem::create_symlink(store, folder / "link-to-store");
+    for (const std::filesystem::path& file : {store, folder / "link-to-store", folder / "prefs.db-wal",
+                                              std::filesystem::path("/dev/null"), folder.Path()}) {
+        log.Clear();
+        EXPECT_FALSE(StateReport::Write(file)) << file;
+        EXPECT_TRUE(log.HasError(file.string())) << file;
+    }
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("coin"), 42);
+    engine::PlayerPrefs::Close();
+    ASSERT_TRUE(engine::PlayerPrefs::Open(store));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("coin"), 42);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
 }  // namespace

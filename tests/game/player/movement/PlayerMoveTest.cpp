@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <source_location>
@@ -106,8 +107,31 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, WalkTest,
     ::testing::Values(WalkCase{"HalfStickForward", {0.f, 0.5f}, KeyCode::None, {0.f, 0.f, 2.5f}},
                       WalkCase{"FullStickRight", {1.f, 0.f}, KeyCode::None, {5.f, 0.f, 0.f}},
-                      WalkCase{"KeyForwardIsFullSpeed", {}, KeyCode::W, {0.f, 0.f, 5.f}}),
+                      WalkCase{"KeyForwardIsFullSpeed", {}, KeyCode::W, {0.f, 0.f, 5.f}},
+                      // A stick beyond its rim is at its rim, in the same direction.
+                      WalkCase{
+                          "StickFarBeyondTheRimIsFullSpeed", {0.f, 1000.f}, KeyCode::None, {0.f, 0.f, 5.f}},
+                      WalkCase{"StickAtTheFloatLimitIsFullSpeed",
+                               {3e38f, 3e38f},
+                               KeyCode::None,
+                               {5.f / std::sqrt(2.f), 0.f, 5.f / std::sqrt(2.f)}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A stick without a number reads as no input: the player stands where it was, its capsule as it was.
+TEST_F(PlayerMoveTest, AStickThatIsNoNumberLeavesThePlayerStanding) {
+    const engine::CharacterController& capsule = *player->Controller();
+    const float radius = capsule.radius, height = capsule.height;
+    const Vector3 from = Position();
+    for (const Vector2 input :
+         {Vector2(std::nanf(""), 1.f), Vector2(INFINITY, INFINITY), Vector2(0.f, -INFINITY)}) {
+        stick = input;
+        engine.RunFrames(30);
+        EXPECT_FALSE(player->IsMoving()) << input.x << ", " << input.y;
+        EXPECT_NEAR(glm::distance(Position(), from), 0.f, 1e-3f) << input.x << ", " << input.y;
+        EXPECT_EQ(capsule.radius, radius);
+        EXPECT_EQ(capsule.height, height);
+    }
+}
 
 TEST_F(PlayerMoveTest, AJumpFromTheGroundKeepsItsCountUntilItLands) {
     ASSERT_TRUE(player->IsGrounded());
