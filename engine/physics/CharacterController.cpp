@@ -123,7 +123,11 @@ class MovePasses {
             remaining = direction * (length - travel);
             if (hit.normal.y > 1e-4f) {
                 attempt.flags |= CollisionFlags::Below;
-                if (Walkable(collision_.SurfaceNormal(hit))) {
+                // An edge is stood on only where the capsule meets it no steeper than the slope limit, or
+                // where the step lift carried it over: a falling capsule pressed sideways against the edge
+                // of a walkable top (its contact far up its side) slides down past it instead of hanging
+                // there.
+                if (Walkable(collision_.SurfaceNormal(hit)) && (lifted || Walkable(hit.normal))) {
                     attempt.onWalkable = true;
                     attempt.onSteep = false;
                     // The round bottom, carried over an edge by the lift, can come down on a ledge higher

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -168,8 +170,9 @@ const BrokenCase kCases[] = {
 class ContentErrorsTest : public ResourcesFixture, public ::testing::WithParamInterface<BrokenCase> {
   protected:
     ContentErrorsTest() {
-        root =
-            std::filesystem::path(testing::TempDir()) / (std::string("roomrun_content_") + GetParam().name);
+        // One folder per test process: two runs side by side (two checkouts) must not share it.
+        root = std::filesystem::path(testing::TempDir()) /
+               (std::string("roomrun_content_") + std::to_string(::getpid()) + "_" + GetParam().name);
         std::filesystem::remove_all(root);
         Write("Datas/Hat.json", R"({"type": "TestHat", "ID": "hat"})");
         Write("Prefabs/Plain.json",

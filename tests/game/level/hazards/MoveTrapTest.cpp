@@ -87,6 +87,37 @@ TEST_F(MoveTrapTest, TheBodyRunsOutAlongStraightSegmentsHaltsAndComesBackEveryCy
     }
 }
 
+TEST_F(MoveTrapTest, AMarkerMovedBetweenCyclesIsFollowedFromTheNextCycleOn) {
+    const int cycleFrames = static_cast<int>(
+        (trap->timeDelay + trap->timeMoveClose + MoveTrap::TurnPause + trap->timeMoveOpen) / Frame);
+    ASSERT_TRUE(RunUntil([&] { return glm::distance(Blade(), Marker(2)) < Tolerance; }, cycleFrames));
+    ASSERT_TRUE(RunUntil([&] { return glm::distance(Blade(), Marker(0)) < Tolerance; }, cycleFrames));
+
+    // The far marker is carried 4 m sideways while the body rests before its next run.
+    const Vector3 before = Marker(2);
+    markers[2]->transform().SetPosition(before + Vector3{0.f, 0.f, 4.f});
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        SCOPED_TRACE(cycle);
+        bool nearTheOldPlace = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                nearTheOldPlace |= glm::distance(Blade(), before) < 0.5f;
+                return glm::distance(Blade(), Marker(2)) < Tolerance;
+            },
+            cycleFrames));
+        EXPECT_FALSE(nearTheOldPlace) << "the run still went to where the marker was";
+        // And back along the new path, through the corner at marker 1.
+        bool throughTheCorner = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                throughTheCorner |= glm::distance(Blade(), Marker(1)) < 0.2f;
+                return glm::distance(Blade(), Marker(0)) < Tolerance;
+            },
+            cycleFrames));
+        EXPECT_TRUE(throughTheCorner);
+    }
+}
+
 TEST_F(MoveTrapTest, DestroyingTheTrapStopsItsBodyWhereItIs) {
     RunGameUntil(engine::Time::GameTime(), trap->timeDelay + trap->timeMoveClose / 2.f);
     const Vector3 stoppedAt = Blade();

@@ -95,6 +95,34 @@ TEST_F(TogglersTest, ASpeedBasedPartMovesAtItsSpeedWhileItsTurnTakesTimeOpen) {
     ExpectNear(leaf.LocalScale(), gate.openConfig.Scale, 1e-4f);
 }
 
+// Closed again half-way out, a speed-based part comes back over the half it travelled at its speed, so in
+// half the time; the next open from the closed pose takes the whole run again.
+TEST_F(TogglersTest, ASpeedBasedToggleInterruptedHalfWayComesBackAtItsSpeed) {
+    constexpr float kSpeed = 2.f;
+    TransformToggler& gate = Gate(kSpeed, true);
+    const float travel = gate.openConfig.Position.x;
+    const engine::Transform& leaf = *gate.main;
+    const float tolerance = 2.f / 60.f;  // the tweens start within a frame
+    int opened = 0;
+    gate.Open([&] { ++opened; });
+    ASSERT_TRUE(RunUntil([&] { return leaf.LocalPosition().x >= travel / 2.f; }, 120));
+    const float turnedAt = leaf.LocalPosition().x;
+
+    float closedAt = -1.f;
+    gate.Close([&] { closedAt = engine::Time::GameTime(); });
+    const float closing = engine::Time::GameTime();
+    ASSERT_TRUE(RunUntil([&] { return closedAt >= 0.f; }, 120));
+    EXPECT_NEAR(closedAt - closing, turnedAt / kSpeed, tolerance);
+    ExpectNear(leaf.LocalPosition(), gate.closeConfig.Position, 1e-4f, "closed");
+
+    gate.Open([&] { ++opened; });
+    const float opening = engine::Time::GameTime();
+    ASSERT_TRUE(RunUntil([&] { return opened > 0; }, 180));
+    EXPECT_EQ(opened, 1) << "the interrupted open never finishes";
+    EXPECT_NEAR(engine::Time::GameTime() - opening, travel / kSpeed, tolerance);
+    ExpectNear(leaf.LocalPosition(), gate.openConfig.Position, 1e-4f, "open");
+}
+
 TEST_F(TogglersTest, TogglersRunOnTheGameClock) {
     TransformToggler& gate = Gate(0.5f);
     bool finished = false;

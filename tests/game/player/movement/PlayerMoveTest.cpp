@@ -313,3 +313,35 @@ TEST_F(PlayerMoveTest, AScriptedHoldOfTheUpButtonFliesAJetpackUpForItsFrames) {
 }
 
 }  // namespace
+
+// A stone of a vanishing path (1.3 × 0.2 × 1.1 m, its top 3 m up, its near side at z = 0.6) and a player
+// falling beside it, the capsule's bottom this far below the stone's top, holding forward into its side.
+struct SideOfAStoneCase {
+    const char* name;
+    float belowTop;  // metres
+};
+void PrintTo(const SideOfAStoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SideOfAStoneTest : public PlayerMoveTest, public ::testing::WithParamInterface<SideOfAStoneCase> {};
+
+TEST_P(SideOfAStoneTest, AFallPressingForwardIntoItsSideGoesOnDownToTheFloor) {
+    // The stone is neither a ladder nor a ledge to grab: those casts look at layers it is not on.
+    configs->LadderCast.Layer = 1 << 9;
+    configs->ClimbConfig.Layer = 1 << 10;
+    Box("Stone", {0.f, 2.9f, 1.15f}, {1.3f, 0.2f, 1.1f});
+    Place({0.f, 3.f - GetParam().belowTop, -0.3f});
+    stick = Vector2{0.f, 1.f};
+    ASSERT_TRUE(RunUntilGrounded(120)) << "hangs at y " << Position().y;
+    engine.RunFrames(10);
+    // On the floor, 3 m below the stone's top, the capsule's skin clear of it.
+    EXPECT_NEAR(Position().y, 0.f, 0.1f);
+    EXPECT_TRUE(player->IsGrounded());
+    EXPECT_EQ(deaths, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, SideOfAStoneTest,
+                         ::testing::Values(SideOfAStoneCase{"RimAtTheEdge", 0.2f},
+                                           SideOfAStoneCase{"SideAtTheEdge", 0.4f}),
+                         [](const auto& info) { return std::string(info.param.name); });
