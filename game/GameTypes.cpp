@@ -49,7 +49,13 @@
 #include "game/flow/WorldLoader.h"
 #include "game/gui/BlockPopupArea.h"
 #include "game/gui/CountDownGroupP.h"
+#include "game/gui/CurrencyGUI.h"
 #include "game/gui/JumpUI.h"
+#include "game/gui/MovingTutorial.h"
+#include "game/gui/PlayGUIP.h"
+#include "game/gui/SelectViewGUI.h"
+#include "game/gui/SettingGUIP.h"
+#include "game/gui/SettingGroupP.h"
 #include "game/gui/TMPCountdown.h"
 #include "game/gui/TimeCounterP.h"
 #include "game/gui/TimeDisplayP.h"
@@ -278,6 +284,12 @@ void RegisterGameList() {
     CountDownGroupP::RegisterType();
     TimeDisplayP::RegisterType();
     JumpUI::RegisterType();
+    PlayGUIP::RegisterType();
+    CurrencyGUI::RegisterType();
+    SettingGUIP::RegisterType();
+    SettingGroupP::RegisterType();
+    SelectViewGUI::RegisterType();
+    MovingTutorial::RegisterType();
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ TEST_F(MoveTest, JoystickAppearsUnderTheThumbAndPublishesItsDeflection) {
     for (const Case& c : cases) {
         InputSystem::BeginTouch(1, kThumb);
         engine.Tick();
-        EXPECT_VEC_NEAR(CenterOf("PlayControls/MoveArea/Joystick"), kThumb, c.name);
-        EXPECT_VEC_NEAR(CenterOf("PlayControls/MoveArea/Joystick/Background"), kThumb, c.name);
+        EXPECT_VEC_NEAR(CenterOf("PlayGUIP/MoveArea/Joystick"), kThumb, c.name);
+        EXPECT_VEC_NEAR(CenterOf("PlayGUIP/MoveArea/Joystick/Background"), kThumb, c.name);
         EXPECT_VEC_NEAR(move, Vector2(0.f), c.name);
         InputSystem::MoveTouch(1, kThumb + c.drag);
         engine.Tick();
@@ -52,7 +52,7 @@ TEST_F(MoveTest, JoystickAppearsUnderTheThumbAndPublishesItsDeflection) {
         InputSystem::EndTouch(1, kThumb + c.drag);
         engine.Tick();
         EXPECT_EQ(move, Vector2(0.f)) << c.name;
-        EXPECT_EQ(engine::UiQuery::Find("PlayControls/MoveArea/Joystick/Background"), nullptr)
+        EXPECT_EQ(engine::UiQuery::Find("PlayGUIP/MoveArea/Joystick/Background"), nullptr)
             << c.name << ": the background hides on release";
     }
 }
@@ -153,11 +153,11 @@ TEST_F(LookTest, PanelFollowsItsOwnFingerByIdAndSwallowsTheFirstMovement) {
     EXPECT_EQ(looks[3], Vector2(8.f, 0.f));
     InputSystem::EndTouch(5, kLookFinger);
     engine.Tick();
-    EXPECT_FALSE(engine::UiQuery::Find("PlayControls/LookPanel")->GetComponent<UITouchPanelP>()->isTouched);
+    EXPECT_FALSE(engine::UiQuery::Find("PlayGUIP/LookPanel")->GetComponent<UITouchPanelP>()->isTouched);
 }
 
 TEST_F(LookTest, AFingerThatVanishedStopsTheLookInsteadOfSwingingIt) {
-    auto* panel = engine::UiQuery::Find("PlayControls/LookPanel")->GetComponent<UITouchPanelP>();
+    auto* panel = engine::UiQuery::Find("PlayGUIP/LookPanel")->GetComponent<UITouchPanelP>();
     // A press whose finger is not (or no longer) on the glass, with no release to come.
     engine::PointerEventData press;
     press.pointerId = 6;
@@ -169,7 +169,7 @@ TEST_F(LookTest, AFingerThatVanishedStopsTheLookInsteadOfSwingingIt) {
 }
 
 TEST_F(LookTest, DisabledPanelLetsGoOfItsTouchAfterATenthOfASecond) {
-    engine::GameObject* panelObject = engine::UiQuery::Find("PlayControls/LookPanel");
+    engine::GameObject* panelObject = engine::UiQuery::Find("PlayGUIP/LookPanel");
     auto* panel = panelObject->GetComponent<UITouchPanelP>();
     InputSystem::BeginTouch(2, kLookFinger);
     engine.Tick();
