@@ -17,12 +17,15 @@
 
 namespace {
 
-// The stick of the first movement area in the loaded scenes that has one.
+// The stick of the first movement area in the loaded scenes that has one. The play screen's area counts
+// while the screen is closed (a move then waits there for its reopening); prefab templates, kept under an
+// inactive root, do not.
 engine::Joystick* FindMoveJoystick() {
     engine::Joystick* found = nullptr;
     engine::Engine::Current().Scenes().ForEachScene([&found](engine::Scene& scene) {
         for (engine::GameObject* root : scene.RootObjects()) {
             if (found) return;
+            if (!root->ActiveSelf()) continue;
             for (ControlPositionJoyStick* area :
                  root->GetComponentsInChildren<ControlPositionJoyStick>(true)) {
                 if (area->_mJoyStick) {
