@@ -32,6 +32,10 @@ void RouteGameServices() {
         Services::ReportMissing("AdManager");
         if (finish) finish();
     });
+    Services::SetCheatingSource([] {
+        const auto* ads = API::Ads::AdManager::Ins();
+        return ads && ads->IsCheating;
+    });
     // Read at every use, so an offer made after the remote fetch waits the fetched delays.
     Services::SetFlyVehicleDelaysSource([] {
         FlyVehicleDelays delays;

@@ -48,11 +48,13 @@
 #include "game/flow/WorldGate.h"
 #include "game/flow/WorldLoader.h"
 #include "game/gui/BlockPopupArea.h"
+#include "game/gui/CheatingGroup.h"
 #include "game/gui/CountDownGroupP.h"
 #include "game/gui/CurrencyGUI.h"
 #include "game/gui/JumpUI.h"
 #include "game/gui/MovingTutorial.h"
 #include "game/gui/PlayGUIP.h"
+#include "game/gui/SelectBotViewGUI.h"
 #include "game/gui/SelectViewGUI.h"
 #include "game/gui/SettingGUIP.h"
 #include "game/gui/SettingGroupP.h"
@@ -289,6 +291,8 @@ void RegisterGameList() {
     SettingGUIP::RegisterType();
     SettingGroupP::RegisterType();
     SelectViewGUI::RegisterType();
+    SelectBotViewGUI::RegisterType();
+    CheatingGroup::RegisterType();
     MovingTutorial::RegisterType();
 }
 

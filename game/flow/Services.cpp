@@ -186,6 +186,18 @@ FlyVehicleDelays Services::RemoteFlyVehicleDelays() {
     return *flyVehicleDelaysSource ? (*flyVehicleDelaysSource)() : FlyVehicleDelays{};
 }
 
+namespace {
+engine::Static<Services::CheatingSource> cheatingSource;
+}  // namespace
+
+void Services::SetCheatingSource(CheatingSource source) {
+    cheatingSource = std::move(source);
+}
+
+bool Services::IsCheating() {
+    return *cheatingSource && (*cheatingSource)();
+}
+
 void Services::SoftVibrate() {
     if (!VornExtension::PlayerDatas::CanVibrate()) return;
     Tell([](ServiceListener& listener) { listener.OnVibrated(); });

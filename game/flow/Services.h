@@ -60,6 +60,12 @@ class Services {
     static void SetFlyVehicleDelaysSource(FlyVehicleDelaysSource source);
     static FlyVehicleDelays RemoteFlyVehicleDelays();
 
+    // Whether the ad manager runs in its ad-free test mode (AdManager's IsCheating), as the services layer
+    // hands it in; false without it.
+    using CheatingSource = std::function<bool()>;
+    static void SetCheatingSource(CheatingSource source);
+    static bool IsCheating();
+
     // A soft haptic pulse, when the player allows vibration (Vibrator).
     static void SoftVibrate();
 

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
@@ -16,6 +19,7 @@
 #include "game/flow/Services.h"
 #include "game/gui/MovingTutorial.h"
 #include "game/gui/PlayGUIP.h"
+#include "game/gui/SelectBotViewGUI.h"
 #include "game/gui/SelectViewGUI.h"
 #include "game/gui/SettingGUIP.h"
 #include "game/player/CharacterGraphicP.h"
@@ -248,6 +252,54 @@ TEST_F(PlayScreensTest, TheFirstLaunchViewChoiceStoresTheViewLogsItAndCloses) {
         EXPECT_FALSE(IsOpen("SelectViewGUI")) << c.button;
         Settle();
     }
+}
+
+TEST_F(PlayScreensTest, TheCheatGroupShowsOnlyInTheAdFreeTestModeAndOpensTheMap) {
+    struct Case {
+        const char* name;
+        bool cheating;
+    };
+    const Case cases[] = {{"a player's build", false}, {"the ad-free test mode", true}};
+    for (const Case& c : cases) {
+        Services::SetCheatingSource([&c] { return c.cheating; });
+        // A fresh screen: the group decides when it starts.
+        if (VornExtension::GUI::BaseGUI* old = Controller().FindGUI("PlayGUIP"))
+            engine::GameObject::Destroy(&old->gameObject());
+        engine.Tick();
+        OpenScreen<PlayGUIP>("PlayGUIP");
+        EXPECT_EQ(Shown("PlayGUIP/CheatGroup/mapButton"), c.cheating) << c.name;
+    }
+    Tap("PlayGUIP/CheatGroup/mapButton");
+    EXPECT_TRUE(services.Opened("MapGUI"));
+}
+
+TEST_F(PlayScreensTest, ThePreviewViewChoiceFramesTheViewAndPlayStartsTheGameSceneInIt) {
+    std::vector<std::string> built;
+    engine::SceneManager& scenes = engine::Engine::Current().Scenes();
+    scenes.SetSceneSource([](const std::string&) { return true; },
+                          [&built](engine::Scene& scene) {
+                              built.push_back(scene.Name());
+                              return true;
+                          });
+    scenes.SetBuildScenes({"BotPreview", "World1"});
+    ASSERT_NE(OpenScreen<SelectBotViewGUI>("SelectBotViewGUI"), nullptr);
+    Settle();
+    struct Step {
+        const char* button;
+        bool tps;
+    };
+    for (const Step& step : {Step{"fpsButton", false}, Step{"tpsButton", true}, Step{"fpsButton", false}}) {
+        Tap(std::string("SelectBotViewGUI/Panel/") + step.button);
+        EXPECT_EQ(DataManagerP::IsTPS(), step.tps) << step.button;
+        EXPECT_EQ(Shown("SelectBotViewGUI/Panel/tpsButton/Border"), step.tps) << step.button;
+        EXPECT_EQ(Shown("SelectBotViewGUI/Panel/fpsButton/Border"), !step.tps) << step.button;
+    }
+    EXPECT_TRUE(IsOpen("SelectBotViewGUI")) << "a choice alone does not close it";
+    Tap("SelectBotViewGUI/Panel/playButton");
+    engine.Tick();
+    EXPECT_EQ(built, std::vector<std::string>{"World1"});
+    EXPECT_FALSE(IsOpen("SelectBotViewGUI"));
+    EXPECT_FALSE(DataManagerP::IsTPS()) << "the game starts in first person";
 }
 
 }  // namespace
