@@ -9,8 +9,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiQuery.h"
 #include "extension/VornEManager.h"
@@ -300,6 +303,57 @@ TEST_F(PlayScreensTest, ThePreviewViewChoiceFramesTheViewAndPlayStartsTheGameSce
     EXPECT_EQ(built, std::vector<std::string>{"World1"});
     EXPECT_FALSE(IsOpen("SelectBotViewGUI"));
     EXPECT_FALSE(DataManagerP::IsTPS()) << "the game starts in first person";
+}
+
+TEST_F(PlayScreensTest, EveryControlFitsOnEveryScreenShapeAndIsBigEnoughForAThumb) {
+    struct Shape {
+        const char* name;
+        int width;
+        int height;
+    };
+    const Shape shapes[] = {
+        {"16:9 landscape", 1280, 720},
+        {"4:3 tablet", 1024, 768},
+        {"19.5:9 phone", 2340, 1080},
+        {"portrait phone", 720, 1280},
+    };
+    const char* screens[] = {"PlayGUIP", "CurrencyGUI", "SettingGUIP", "SelectViewGUI", "SelectBotViewGUI"};
+    for (const Shape& shape : shapes) {
+        engine::Screen::SetSize(shape.width, shape.height);
+        for (const char* name : screens) {
+            const std::string where = std::string(shape.name) + ", " + name;
+            Services::OpenScreen(name);
+            Settle();
+            VornExtension::GUI::BaseGUI* screen = Controller().FindGUI(name);
+            ASSERT_NE(screen, nullptr) << where;
+            std::vector<engine::ScreenRect> placed;
+            for (engine::Selectable* control :
+                 screen->gameObject().GetComponentsInChildren<engine::Selectable>(false)) {
+                const auto* rect = control->gameObject().GetComponent<engine::RectTransform>();
+                ASSERT_NE(rect, nullptr) << where;
+                const std::string what = where + ", " + control->gameObject().Name();
+                const engine::ScreenRect onScreen = rect->GetScreenRect();
+                // The backdrop that closes a popup covers everything by design.
+                if (control->gameObject().Name() == "Dim") continue;
+                EXPECT_GE(onScreen.x, -0.5f) << what;
+                EXPECT_GE(onScreen.y, -0.5f) << what;
+                EXPECT_LE(onScreen.x + onScreen.width, shape.width + 0.5f) << what;
+                EXPECT_LE(onScreen.y + onScreen.height, shape.height + 0.5f) << what;
+                EXPECT_GE(rect->Rect().width, 96.f) << what << ": reference pixels across";
+                EXPECT_GE(rect->Rect().height, 96.f) << what << ": reference pixels high";
+                for (const engine::ScreenRect& other : placed) {
+                    const bool apart =
+                        onScreen.x >= other.x + other.width || other.x >= onScreen.x + onScreen.width ||
+                        onScreen.y >= other.y + other.height || other.y >= onScreen.y + onScreen.height;
+                    EXPECT_TRUE(apart) << what << " overlaps another control";
+                }
+                placed.push_back(onScreen);
+            }
+            EXPECT_FALSE(placed.empty() && std::string(name) != "CurrencyGUI") << where;
+            Services::CloseScreen(name);
+            Settle();
+        }
+    }
 }
 
 }  // namespace
