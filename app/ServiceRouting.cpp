@@ -24,6 +24,10 @@ void RouteGameServices() {
             logger->LogEvent(name, sent);
         }
     });
+    Services::SetCheatingSource([] {
+        const auto* ads = API::Ads::AdManager::Ins();
+        return ads && ads->IsCheating;
+    });
     Services::SetShowFullHandler([](const std::string& location, std::function<void()> finish) {
         if (auto* ads = API::Ads::AdManager::Ins()) {
             ads->ShowFull(location, std::move(finish));
@@ -31,10 +35,6 @@ void RouteGameServices() {
         }
         Services::ReportMissing("AdManager");
         if (finish) finish();
-    });
-    Services::SetCheatingSource([] {
-        const auto* ads = API::Ads::AdManager::Ins();
-        return ads && ads->IsCheating;
     });
     // Read at every use, so an offer made after the remote fetch waits the fetched delays.
     Services::SetFlyVehicleDelaysSource([] {

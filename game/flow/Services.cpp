@@ -186,6 +186,12 @@ FlyVehicleDelays Services::RemoteFlyVehicleDelays() {
     return *flyVehicleDelaysSource ? (*flyVehicleDelaysSource)() : FlyVehicleDelays{};
 }
 
+void Services::SoftVibrate() {
+    if (!VornExtension::PlayerDatas::CanVibrate()) return;
+    Tell([](ServiceListener& listener) { listener.OnVibrated(); });
+    Skipped("Soft vibration", "Vibrator");
+}
+
 namespace {
 engine::Static<Services::CheatingSource> cheatingSource;
 }  // namespace
@@ -196,12 +202,6 @@ void Services::SetCheatingSource(CheatingSource source) {
 
 bool Services::IsCheating() {
     return *cheatingSource && (*cheatingSource)();
-}
-
-void Services::SoftVibrate() {
-    if (!VornExtension::PlayerDatas::CanVibrate()) return;
-    Tell([](ServiceListener& listener) { listener.OnVibrated(); });
-    Skipped("Soft vibration", "Vibrator");
 }
 
 void Services::ReportWorldLoaded(const std::string& worldID) {
