@@ -36,6 +36,14 @@ void RouteGameServices() {
         Services::ReportMissing("AdManager");
         if (finish) finish();
     });
+    Services::SetShowRewardedHandler([](const std::string& location, std::function<void(bool)> finished) {
+        if (auto* ads = API::Ads::AdManager::Ins()) {
+            ads->ShowRewardedVideo(location, std::move(finished));
+            return;
+        }
+        Services::ReportMissing("AdManager");
+        if (finished) finished(false);
+    });
     // Read at every use, so an offer made after the remote fetch waits the fetched delays.
     Services::SetFlyVehicleDelaysSource([] {
         FlyVehicleDelays delays;
@@ -44,5 +52,13 @@ void RouteGameServices() {
             delays.TimeDelayShowFlyVehicleIncrease = remote->TimeDelayShowFlyVehicleIncrease;
         }
         return delays;
+    });
+    Services::SetRatePromptRulesSource([] {
+        RatePromptRules rules;
+        if (const auto* remote = API::RemoteConfig::AppRemoteDatas::Ins()) {
+            rules.UseRate = remote->UseRate;
+            rules.LevelShowRate = remote->LevelShowRate;
+        }
+        return rules;
     });
 }

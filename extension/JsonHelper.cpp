@@ -29,22 +29,19 @@ template <class T>
 bool ReadScalar(const std::string& text, T& out, std::string& error, bool (Json::*isKind)() const noexcept,
                 const char* kind) {
     try {
-        const Json json = Json::parse(text);
+        const std::optional<Json> parsed = engine::ParseJson<Json>(text, error);
+        if (!parsed) return false;
+        const Json& json = *parsed;
         if (!(json.*isKind)()) {
             error = fmt::format("expected {}, found {}", kind, json.type_name());
             return false;
         }
-        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-            // Out-of-range numbers would wrap silently in get<T>.
-            const bool fits =
-                json.is_number_unsigned()
-                    ? json.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
-                    : json.get<int64_t>() >= std::numeric_limits<T>::min() &&
-                          json.get<int64_t>() <= std::numeric_limits<T>::max();
-            if (!fits) {
-                error = fmt::format("{} does not fit {}", json.dump(), kind);
-                return false;
-            }
+        // Out-of-range numbers would wrap, or be undefined to convert, in get<T>.
+        try {
+            engine::record_json::CheckFits<T>(json);
+        } catch (const engine::record_json::MemberError&) {
+            error = fmt::format("{} does not fit {}", engine::record_json::Dump(json), kind);
+            return false;
         }
         out = json.get<T>();
         return true;
@@ -58,7 +55,9 @@ bool ReadScalar(const std::string& text, T& out, std::string& error, bool (Json:
 
 bool Split(const std::string& wrapperText, std::vector<std::string>& elements, std::string& error) {
     try {
-        const Json json = Json::parse(wrapperText);
+        const std::optional<Json> parsed = engine::ParseJson<Json>(wrapperText, error);
+        if (!parsed) return false;
+        const Json& json = *parsed;
         const auto array = json.is_object() ? json.find("array") : json.end();
         if (array == json.end() || !array->is_array()) {
             error = fmt::format("expected an array, found {}",

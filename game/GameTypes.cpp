@@ -49,15 +49,27 @@
 #include "game/flow/WorldLoader.h"
 #include "game/gui/BlockPopupArea.h"
 #include "game/gui/CheatingGroup.h"
+#include "game/gui/CheckPointGUI.h"
+#include "game/gui/CheckPointItem.h"
+#include "game/gui/CompleteGameGUI.h"
 #include "game/gui/CountDownGroupP.h"
 #include "game/gui/CurrencyGUI.h"
+#include "game/gui/FlashGUI.h"
 #include "game/gui/JumpUI.h"
+#include "game/gui/ListCheckPointItem.h"
+#include "game/gui/LoseGUI.h"
+#include "game/gui/MapGUI.h"
 #include "game/gui/MovingTutorial.h"
 #include "game/gui/PlayGUIP.h"
+#include "game/gui/RestartGameGUIP.h"
+#include "game/gui/ReviveGUI.h"
+#include "game/gui/RipGUI.h"
+#include "game/gui/SaveGameGUI.h"
 #include "game/gui/SelectBotViewGUI.h"
 #include "game/gui/SelectViewGUI.h"
 #include "game/gui/SettingGUIP.h"
 #include "game/gui/SettingGroupP.h"
+#include "game/gui/SkipGUI.h"
 #include "game/gui/TMPCountdown.h"
 #include "game/gui/TimeCounterP.h"
 #include "game/gui/TimeDisplayP.h"
@@ -286,6 +298,22 @@ void RegisterGameList() {
     CountDownGroupP::RegisterType();
     TimeDisplayP::RegisterType();
     JumpUI::RegisterType();
+
+    // The screens of progression and death, and the map.
+    CheckPointGUI::RegisterType();
+    CompleteGameGUI::RegisterType();
+    SaveGameGUI::RegisterType();
+    ReviveGUI::RegisterType();
+    SkipGUI::RegisterType();
+    RipGUI::RegisterType();
+    RestartGameGUIP::RegisterType();
+    MapGUI::RegisterType();
+    ListCheckPointItem::RegisterType();
+    CheckPointItem::RegisterType();
+    FlashGUI::RegisterType();
+    LoseGUI::RegisterType();
+
+    // The play, settings and choice screens, and the tutorials of the controls.
     PlayGUIP::RegisterType();
     CurrencyGUI::RegisterType();
     SettingGUIP::RegisterType();

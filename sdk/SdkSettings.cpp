@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/RecordJson.h"
 #include "engine/net/HttpClient.h"
 
 namespace sdk {
@@ -227,12 +228,15 @@ SdkSettings SdkSettings::Parse(const std::string& configText, const std::string&
                                const std::filesystem::path& baseDir) {
     SdkSettings settings;
     if (configText.empty()) return settings;
-    const Json root = Json::parse(configText, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    std::string error;
+    const std::optional<Json> parsed = engine::ParseJson<Json>(configText, error);
+    if (!parsed || !parsed->is_object()) {
         engine::Log::Error(
-            fmt::format("{}: the service settings must be one JSON object; using the defaults", source));
+            fmt::format("{}: the service settings must be one JSON object{}; using the defaults", source,
+                        parsed ? "" : " (" + error + ")"));
         return settings;
     }
+    const Json& root = *parsed;
     ReadAds(root, source, settings.ads);
     ReadRemoteConfig(root, source, baseDir, settings.remoteConfig);
     ReadAnalytics(root, source, settings.analytics);

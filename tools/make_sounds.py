@@ -181,6 +181,72 @@ def super_jump():
     return out
 
 
+def glass_break():
+    """A bright crash of high noise over a few glassy rings that fall away."""
+    crash = soft_noise(0.45, 71, 0.15, 0.12)
+    rings = mix(tone(0.45, 2300, 2100, release=0.35, harmonics=(1.0, 0.4)),
+                tone(0.45, 3100, 2900, release=0.3), tone(0.45, 1700, 1650, release=0.4))
+    return mix(crash, crash, [r * decay(i, RATE, 0.2) for i, r in enumerate(rings)])
+
+
+def lava_burst():
+    """A low gurgle that bursts: a falling rumble under dull, bubbling noise."""
+    count = int(0.6 * RATE)
+    bubble = soft_noise(0.6, 81, 0.9, 0.4)
+    pops = [bubble[i] * (0.6 + 0.4 * math.sin(2 * math.pi * 9 * i / RATE)) for i in range(count)]
+    return mix(thump(0.6, 90, 40, 0.35), pops, pops)
+
+
+def trap_snap():
+    """A metal clang: a sharp hit with two inharmonic rings."""
+    hit = soft_noise(0.3, 91, 0.3, 0.03)
+    return mix(hit, tone(0.3, 820, 800, release=0.25, harmonics=(1.0, 0.6, 0.3)),
+               [v * decay(i, RATE, 0.15) for i, v in enumerate(tone(0.3, 1370, 1350, release=0.2))])
+
+
+def warning():
+    """Two short high beeps, the same pitch: something is about to happen here."""
+    beep = tone(0.08, note(24), release=0.02, harmonics=(1.0, 0.2))
+    return sequence([beep, [0.0] * int(0.06 * RATE), beep])
+
+
+def explosion():
+    """A blast: a burst of rough noise over a deep falling thump, with a long rumble."""
+    blast = soft_noise(0.9, 71, 0.55, 0.35)
+    rumble = soft_noise(0.9, 72, 0.95, 0.6)
+    return mix(blast, rumble, rumble, thump(0.9, 90, 30, 0.5))
+
+
+def creak(seconds, start_hz, end_hz, seed):
+    """Wood turning on a hinge: a wobbling, buzzy sweep with a little grit."""
+    count = int(seconds * RATE)
+    phase = 0.0
+    out = []
+    for i in range(count):
+        wobble = 1.0 + 0.12 * math.sin(2 * math.pi * 9 * i / RATE)
+        freq = (start_hz + (end_hz - start_hz) * i / count) * wobble
+        phase += 2.0 * math.pi * freq / RATE
+        value = (math.sin(phase) + 0.5 * math.sin(3 * phase) + 0.25 * math.sin(5 * phase)) / 1.75
+        out.append(value * envelope(i, count, 0.02 * RATE, 0.08 * RATE))
+    return mix(out, out, soft_noise(seconds, seed, 0.7, seconds))
+
+
+def door_open():
+    return creak(0.6, 180, 120, 81)
+
+
+def chest_open():
+    """A short lid creak and the clack of the lid falling back."""
+    return sequence([creak(0.3, 260, 200, 91), mix(thump(0.1, 220, 90, 0.05), soft_noise(0.1, 92, 0.6, 0.04))])
+
+
+def box_break():
+    """Splintering wood: a few sharp cracks over a dull thud."""
+    cracks = sequence([soft_noise(0.05, 101, 0.3, 0.02), soft_noise(0.07, 102, 0.35, 0.03),
+                       soft_noise(0.12, 103, 0.4, 0.06)])
+    return mix(cracks, cracks, thump(0.24, 160, 60, 0.1))
+
+
 def write(path, samples, rate, peak=PEAK):
     top = max(1e-9, max(abs(s) for s in samples))
     frames = b"".join(struct.pack("<h", int(round(s / top * peak * 32767))) for s in samples)
@@ -209,6 +275,14 @@ CLIPS = {
     "Action": (action, RATE),
     "Collect": (collect, RATE),
     "SuperJump": (super_jump, RATE),
+    "GlassBreak": (glass_break, RATE),
+    "LavaBurst": (lava_burst, RATE),
+    "TrapSnap": (trap_snap, RATE),
+    "Warning": (warning, RATE),
+    "Explosion": (explosion, RATE),
+    "DoorOpen": (door_open, RATE),
+    "ChestOpen": (chest_open, RATE),
+    "BoxBreak": (box_break, RATE),
 }
 
 

@@ -220,7 +220,10 @@ void RemoteConfigManager::SaveFetchedValues() {
     // Only the bound keys, in one commit: a body of thousands of other keys costs no synced write and
     // leaves no row behind.
     engine::PrefsBatch fetch;
-    for (const auto& [key, members] : bound) {
+    // Named, not bound: clang 14 lets no lambda capture a structured binding.
+    for (const auto& entry : bound) {
+        const std::string& key = entry.first;
+        const std::vector<RemoteMember>& members = entry.second;
         const sdk::RemoteConfigValue value = sdk::RemoteConfigService::GetValue(key);
         if (value.Source() == sdk::RemoteValueSource::Static) continue;
         Log(key + ": " + MyAPIExtention::ForLog(value.StringValue()));

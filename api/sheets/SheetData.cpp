@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/RecordJson.h"
 
 namespace API {
 
@@ -30,11 +30,12 @@ bool ReadString(const nlohmann::json& object, const char* name, std::string& out
 }  // namespace
 
 std::optional<SheetData> SheetData::FromJson(const std::string& body, std::string& error) {
-    const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = "the body is not a JSON object";
+    const std::optional<nlohmann::json> parsed = engine::ParseJson<nlohmann::json>(body, error);
+    if (!parsed || !parsed->is_object()) {
+        error = parsed ? "the body is not a JSON object" : "the body is not a JSON object (" + error + ")";
         return std::nullopt;
     }
+    const nlohmann::json& json = *parsed;
     SheetData data;
     if (!ReadString(json, "range", data.range, error) ||
         !ReadString(json, "majorDimension", data.majorDimension, error))

@@ -18,8 +18,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/resources/Resources.h"
+#include "extension/RecylableObject.h"
 #include "extension/animation/SpinningAnim.h"
 #include "extension/animation/YoYoAnimation.h"
 #include "game/GameTypes.h"
@@ -27,12 +29,14 @@
 #include "game/flow/GameConfigsP.h"
 #include "game/flow/GameplayManagerP.h"
 #include "game/level/hazards/FlickeringLights.h"
+#include "game/level/hazards/LavaTrap.h"
 #include "game/level/hazards/MoveTrap.h"
 #include "game/level/platforms/MoveObjectP.h"
 #include "game/level/switches/TransformToggler.h"
 #include "game/player/camera/Rotator.h"
 #include "game/player/input/InputManagerP.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
+#include "game/player/triggers/PlayerTriggerArea.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
 #include "tests/game/player/support/PlayerWorld.h"
 #include "tests/support/TestWorld.h"
@@ -218,5 +222,71 @@ BENCHMARK_CAPTURE(BM_ObjectKind, TransformToggler, Kind::TransformToggler)
 BENCHMARK_CAPTURE(BM_ObjectKind, YoYoAnimation, Kind::YoYoAnimation)
     ->Iterations(measuredFrames)
     ->Unit(benchmark::kMicrosecond);
+
+// Lava rooms with the player standing inside every one of them, so that each keeps sending its waves:
+// `instances` lava traps whose areas all hold the player, each with three spawn points, a warning and a
+// lava piece that go back to their pool after a second. The pieces carry a collider but no hazard, so the
+// player lives on.
+class LavaRooms : public PlayerWorld {
+  public:
+    LavaRooms() {
+        engine::RegisterModuleTypes();
+        RegisterGameTypes();
+        AddPlayer();
+        auto* triggers = player->gameObject().AddComponent<PlayerTriggerManager>();
+        triggers->player = engine::Ref<PlayerP>(player);
+        player->triggerManager = engine::Ref<PlayerTriggerManager>(triggers);
+        VornExtension::RecylableObject& warning = Template("Warning");
+        VornExtension::RecylableObject& piece = Template("LavaPiece");
+        piece.gameObject().AddComponent<engine::BoxCollider>()->isTrigger = true;
+        for (int index = 0; index < instances; ++index) {
+            const engine::Vector3 at{static_cast<float>(index % 10) * 2.f, 0.f,
+                                     static_cast<float>(index / 10) * 2.f};
+            auto* area = Volume("LavaArea", {0.f, 1.f, 0.f}, {60.f, 2.f, 60.f})
+                             ->gameObject()
+                             .AddComponent<PlayerTriggerArea>();
+            engine::GameObject* room = Object("LavaRoom", at);
+            auto* lava = room->AddComponent<LavaTrap>();
+            for (int point = 0; point < 3; ++point) {
+                engine::GameObject* marker = Child(*room, "Point");
+                marker->transform().SetLocalPosition({static_cast<float>(point) - 1.f, 0.f, 0.5f});
+                lava->trans.emplace_back(&marker->transform());
+            }
+            lava->playerTriggerArea = engine::Ref<PlayerTriggerArea>(area);
+            lava->_recylableObject = engine::Ref<VornExtension::RecylableObject>(&piece);
+            lava->warning = engine::Ref<VornExtension::RecylableObject>(&warning);
+        }
+        for (int frame = 0; frame < settleFrames; ++frame)
+            engine.Tick();
+    }
+
+  private:
+    // A poolable template, inactive as the templates of prefabs are.
+    static VornExtension::RecylableObject& Template(const std::string& name) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetActive(false);
+        auto* recyclable = object->AddComponent<VornExtension::RecylableObject>();
+        recyclable->isAutoRecyle = true;
+        recyclable->timeAutoRecyle = 1.f;
+        return *recyclable;
+    }
+};
+
+void BM_LavaTrapWithThePlayerInside(benchmark::State& state) {
+    LavaRooms rooms;
+    if (engine::Log::ErrorCount() > 0) {
+        state.SkipWithError("the lava rooms reported errors while starting");
+        return;
+    }
+    bench::AllocationScope allocations;
+    for (auto _ : state)
+        rooms.engine.Tick();
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.Count()) / frames;
+    state.counters["allocs_per_object_frame"] = static_cast<double>(allocations.Count()) / frames / instances;
+    state.counters["allocs_total"] = static_cast<double>(allocations.Count());
+    state.counters["objects"] = instances;
+}
+BENCHMARK(BM_LavaTrapWithThePlayerInside)->Iterations(measuredFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,12 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include <fmt/format.h>
+
+#include "engine/core/RecordJson.h"
+#include "engine/core/TextFile.h"
 
 namespace engine {
 
@@ -69,15 +70,19 @@ std::string CheckWritablePath(const char* option, const fs::path& file) {
     return {};
 }
 
+// Service settings are a page of text; a larger file is not one.
+constexpr std::size_t kMaxConfigBytes = 1024 * 1024;
+
 // Reads the service settings and checks they are one JSON object; returns an error, or empty.
 std::string ReadConfig(const fs::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fmt::format("--config: cannot read '{}'", file.string());
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded())
-        return fmt::format("--config: '{}' is not valid JSON; fix its syntax", file.string());
-    if (!parsed.is_object())
+    std::string error;
+    std::optional<std::string> read = ReadTextFile(file, kMaxConfigBytes, error);
+    if (!read) return fmt::format("--config: '{}' {}", file.string(), error);
+    text = std::move(*read);
+    const std::optional<nlohmann::json> parsed = ParseJson<nlohmann::json>(text, error);
+    if (!parsed)
+        return fmt::format("--config: '{}' is not valid JSON ({}); fix its syntax", file.string(), error);
+    if (!parsed->is_object())
         return fmt::format("--config: '{}' must hold one JSON object of service settings", file.string());
     return {};
 }

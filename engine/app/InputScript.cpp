@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/app/InputScriptActions.h"
 #include "engine/core/Log.h"
+#include "engine/core/RecordJson.h"
+#include "engine/core/TextFile.h"
 
 namespace engine {
 
@@ -23,6 +22,8 @@ constexpr std::array kActions{"key",  "key_down", "key_up", "state", "quit",
                               "move", "look",     "jump",   "hold",  "tap"};
 // Far beyond any run, and still exact as a double.
 constexpr double kLastFrame = 1e15;
+// A recorded hour at 60 fps with an action every frame is some 8 MiB.
+constexpr std::size_t kMaxScriptBytes = 64 * 1024 * 1024;
 
 bool IsAction(const std::string& key) {
     return std::find(kActions.begin(), kActions.end(), key) != kActions.end();
@@ -72,8 +73,14 @@ std::string ReadAction(const Json& line, InputScriptAction& action) {
 
 // Reads one line; returns what is wrong with it, or empty.
 std::string ReadLine(std::string_view text, int fps, InputScriptAction& action) {
-    const Json line = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (line.is_discarded()) return "not valid JSON";
+    std::string error;
+    const std::optional<Json> parsed = ParseJson<Json>(text, error);
+    if (!parsed) {
+        // The place is within the one line the caller names.
+        if (const std::size_t at = error.find("line 1, column"); at != std::string::npos) error.erase(at, 8);
+        return "not valid JSON: " + error;
+    }
+    const Json& line = *parsed;
     if (!line.is_object()) return "must be one JSON object, like {\"frame\": 10, \"jump\": true}";
 
     const bool hasFrame = line.contains("frame"), hasTime = line.contains("t");
@@ -119,13 +126,13 @@ std::string ReadLine(std::string_view text, int fps, InputScriptAction& action) 
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, int fps) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error(fmt::format("Input script '{}' cannot be read", file.string()));
+    std::string error;
+    const std::optional<std::string> text = ReadTextFile(file, kMaxScriptBytes, error);
+    if (!text) {
+        Log::Error(fmt::format("Input script '{}' {}", file.string(), error));
         return std::nullopt;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return Parse(text, file.string(), fps);
+    return Parse(*text, file.string(), fps);
 }
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view fileName, int fps) {

@@ -1,5 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
+#include <fmt/format.h>
+
 #include "engine/resources/TypeRegistry.h"
 
 namespace engine {
@@ -9,6 +11,15 @@ ColliderShape BoxCollider::Shape() const {
     shape.kind = ColliderShapeKind::Box;
     shape.size = size;
     return shape;
+}
+
+std::vector<FieldProblem> BoxCollider::ContentProblems() const {
+    std::vector<FieldProblem> problems = Collider::ContentProblems();
+    const auto fits = [](float side) { return side >= kSmallestSize && side <= kLargestSize; };
+    if (!fits(size.x) || !fits(size.y) || !fits(size.z))
+        problems.push_back({"size", fmt::format("[{}, {}, {}] cannot collide: give sizes from {} to {} m",
+                                                size.x, size.y, size.z, kSmallestSize, kLargestSize)});
+    return problems;
 }
 
 void BoxCollider::RegisterType() {

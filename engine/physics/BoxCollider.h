@@ -12,6 +12,7 @@ class BoxCollider final : public Collider {
     Vector3 size{1.f};  // full size along the local axes, metres before scale
 
     ColliderShape Shape() const override;
+    std::vector<FieldProblem> ContentProblems() const override;
 };
 
 }  // namespace engine

@@ -13,6 +13,13 @@ ColliderShape CapsuleCollider::Shape() const {
     return shape;
 }
 
+std::vector<FieldProblem> CapsuleCollider::ContentProblems() const {
+    std::vector<FieldProblem> problems = Collider::ContentProblems();
+    CheckSize(problems, "radius", radius);
+    CheckSize(problems, "height", height);
+    return problems;
+}
+
 void CapsuleCollider::RegisterType() {
     TypeRegistry::Component<CapsuleCollider>("CapsuleCollider")
         .Base<Collider>()

@@ -15,6 +15,7 @@ class CapsuleCollider final : public Collider {
     int direction = 1;    // axis: 0 x, 1 y, 2 z
 
     ColliderShape Shape() const override;
+    std::vector<FieldProblem> ContentProblems() const override;
 };
 
 }  // namespace engine

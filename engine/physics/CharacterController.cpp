@@ -197,6 +197,13 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     return flags_;
 }
 
+std::vector<FieldProblem> CharacterController::ContentProblems() const {
+    std::vector<FieldProblem> problems = Collider::ContentProblems();
+    CheckSize(problems, "radius", radius);
+    CheckSize(problems, "height", height);
+    return problems;
+}
+
 void CharacterController::RegisterType() {
     TypeRegistry::Component<CharacterController>("CharacterController")
         .Base<Collider>()

@@ -37,6 +37,7 @@ class CharacterController final : public Collider {
     Vector3 Velocity() const { return velocity_; }
 
     ColliderShape Shape() const override;
+    std::vector<FieldProblem> ContentProblems() const override;
 
   private:
     bool grounded_ = false;

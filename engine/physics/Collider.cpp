@@ -1,6 +1,9 @@
 #include "engine/physics/Collider.h"
 
 #include <btBulletCollisionCommon.h>
+#include <fmt/format.h>
+
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -25,6 +28,24 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::Existing()) world->Remove(*this);
+}
+
+std::vector<FieldProblem> Collider::ContentProblems() const {
+    std::vector<FieldProblem> problems;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(center[axis]) <= kLargestSize) continue;  // false for NaN too
+        problems.push_back(
+            {"center", fmt::format("the centre must lie within {} m of the object; got [{}, {}, {}]",
+                                   kLargestSize, center.x, center.y, center.z)});
+        break;
+    }
+    return problems;
+}
+
+void Collider::CheckSize(std::vector<FieldProblem>& problems, const char* field, float value) {
+    if (value >= kSmallestSize && value <= kLargestSize) return;
+    problems.push_back({field, fmt::format("{} m cannot collide: give a size from {} to {} m", value,
+                                           kSmallestSize, kLargestSize)});
 }
 
 Bounds Collider::GetBounds() const {

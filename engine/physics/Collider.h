@@ -27,6 +27,11 @@ class Collider : public Component {
 
     const char* TypeName() const override { return "Collider"; }
 
+    // Sizes a shape can collide with, metres after scale: smaller ones touch nothing, larger ones are
+    // beyond the precision of the physics world (the largest authored collider is 8 m).
+    static constexpr float kSmallestSize = 0.001f;
+    static constexpr float kLargestSize = 10'000.f;
+
     bool isTrigger = false;  // a trigger volume: reports contacts and blocks nothing
     Vector3 center{0.f};     // centre of the shape in the object's local space (metres, before scale)
 
@@ -41,8 +46,15 @@ class Collider : public Component {
     // The shape to build, from the authored fields.
     virtual ColliderShape Shape() const = 0;
 
+    // A centre beyond the largest size; each kind adds its sizes (CheckSize).
+    std::vector<FieldProblem> ContentProblems() const override;
+
     void OnEnable() override;
     void OnDisable() override;
+
+  protected:
+    // Adds a problem naming `field` when `value` lies outside kSmallestSize to kLargestSize (NaN included).
+    static void CheckSize(std::vector<FieldProblem>& problems, const char* field, float value);
 
   private:
     friend class PhysicsWorld;

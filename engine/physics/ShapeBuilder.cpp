@@ -16,14 +16,20 @@ namespace engine {
 
 namespace {
 
-constexpr float smallestSize = 0.001f;  // metres
-
 float Checked(float value, const char* what, const ColliderProxy& proxy) {
-    if (value >= smallestSize && std::isfinite(value)) return value;
+    if (value >= Collider::kSmallestSize && value <= Collider::kLargestSize) return value;
+    if (value > Collider::kLargestSize) {
+        Log::Error(
+            fmt::format("{} on '{}': {} {} is too large for the physics world; using {} m. Keep sizes "
+                        "(times the scale) to {} m",
+                        proxy.collider->TypeName(), proxy.collider->gameObject().Path(), what, value,
+                        Collider::kLargestSize, Collider::kLargestSize));
+        return Collider::kLargestSize;
+    }
     Log::Error(fmt::format("{} on '{}': {} {} is too small to collide with; using {} m. Set a size above 0",
                            proxy.collider->TypeName(), proxy.collider->gameObject().Path(), what, value,
-                           smallestSize));
-    return smallestSize;
+                           Collider::kSmallestSize));
+    return Collider::kSmallestSize;
 }
 
 std::unique_ptr<btCollisionShape> Capsule(int direction, float radius, float height) {

@@ -11,6 +11,12 @@ ColliderShape SphereCollider::Shape() const {
     return shape;
 }
 
+std::vector<FieldProblem> SphereCollider::ContentProblems() const {
+    std::vector<FieldProblem> problems = Collider::ContentProblems();
+    CheckSize(problems, "radius", radius);
+    return problems;
+}
+
 void SphereCollider::RegisterType() {
     TypeRegistry::Component<SphereCollider>("SphereCollider")
         .Base<Collider>()

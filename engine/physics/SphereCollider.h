@@ -13,6 +13,7 @@ class SphereCollider final : public Collider {
     float radius = 0.5f;  // metres before scale
 
     ColliderShape Shape() const override;
+    std::vector<FieldProblem> ContentProblems() const override;
 };
 
 }  // namespace engine

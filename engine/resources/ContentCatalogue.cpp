@@ -4,14 +4,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <set>
 
 #include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RecordJson.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/TextFile.h"
 #include "engine/resources/DataAsset.h"
 #include "engine/resources/TypeRegistry.h"
 #include "engine/resources/internal/FieldReader.h"
@@ -24,20 +25,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kBuildSettings = "scenes/BuildSettings";
-
-std::optional<std::string> ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// nlohmann's messages read "[json.exception.parse_error.101] parse error at line 3, column 7: ...".
-std::string ParseProblem(const ContentJson::parse_error& error) {
-    const std::string what = error.what();
-    const std::size_t at = what.find("at line ");
-    if (at != std::string::npos) return "malformed JSON at " + what.substr(at + 3);
-    return fmt::format("malformed JSON near byte {}: {}", error.byte, what);
-}
+// The largest content file is some 13 KB; a file this large is a mistake, not a level.
+constexpr std::size_t kMaxContentFileBytes = 4 * 1024 * 1024;
+// Prefabs holding instances of prefabs, this many files deep at most (real content nests 3): each file's
+// own depth is bounded by its JSON, and this bounds the chain, so object trees stay shallow.
+constexpr std::size_t kMaxPrefabNesting = 16;
 
 template <std::size_t N>
 void ReportUnknownKeys(const ContentJson& json, const std::string_view (&keys)[N], std::string_view what,
@@ -166,24 +158,26 @@ void ContentCatalogue::RegisterLoader(std::string extension, Resources::Loader l
 }
 
 std::optional<ContentJson> ContentCatalogue::ReadJson(const std::string& path, ContentReport& report) const {
-    const std::optional<std::string> text = ReadText(root_ / (path + ".json"));
+    std::string error;
+    const std::optional<std::string> text =
+        ReadTextFile(root_ / (path + ".json"), kMaxContentFileBytes, error);
     if (!text) {
-        report.Error("", "the file does not exist or cannot be read");
+        report.Error("", "the file " + error);
         return std::nullopt;
     }
-    try {
-        return ContentJson::parse(*text);
-    } catch (const ContentJson::parse_error& error) {
-        report.Error("", ParseProblem(error));
-    }
-    return std::nullopt;
+    std::optional<ContentJson> json = ParseJson<ContentJson>(*text, error);
+    if (!json) report.Error("", error);
+    return json;
 }
 
 std::string ContentCatalogue::PeekType(const std::string& path) const {
-    const std::optional<std::string> text = ReadText(root_ / (path + ".json"));
+    std::string error;
+    const std::optional<std::string> text =
+        ReadTextFile(root_ / (path + ".json"), kMaxContentFileBytes, error);
     if (!text) return {};
-    const ContentJson json = ContentJson::parse(*text, nullptr, false);
-    if (!json.is_object()) return {};
+    const std::optional<ContentJson> parsed = ParseJson<ContentJson>(*text, error);
+    if (!parsed || !parsed->is_object()) return {};
+    const ContentJson& json = *parsed;
     const auto type = json.find("type");
     return type != json.end() && type->is_string() ? type->get<std::string>() : std::string();
 }
@@ -253,6 +247,13 @@ LoadedContent ContentCatalogue::Load(const std::string& path, ContentKind want, 
 GameObject* ContentCatalogue::LoadPrefabForInstance(const std::string& path, const LoadSite& site) {
     if (prefabsBuilding_.contains(path)) {
         site.Error(fmt::format("'{}' holds an instance of itself (directly or through other prefabs)", path));
+        return nullptr;
+    }
+    if (prefabsBuilding_.size() >= kMaxPrefabNesting && !prefabs_.contains(path)) {
+        site.Error(
+            fmt::format("'{}' would nest prefab instances more than {} files deep here; flatten the chain "
+                        "of prefabs",
+                        path, kMaxPrefabNesting));
         return nullptr;
     }
     return Load(path, ContentKind::Prefab, site).prefab;

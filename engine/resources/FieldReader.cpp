@@ -17,6 +17,11 @@ namespace engine {
 
 namespace {
 
+// A float holds it (a larger double would become infinity, or be undefined to convert).
+bool FitsFloat(const ContentJson& number) {
+    return std::abs(number.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 bool IsHexColor(const std::string& text) {
     if (text.size() != 7 && text.size() != 9) return false;
     if (text[0] != '#') return false;
@@ -57,7 +62,7 @@ bool FieldReader::Expected(std::string_view what, const ContentJson& got, const 
 bool FieldReader::ReadFloats(const ContentJson& json, float* out, std::size_t count) {
     if (!json.is_array() || json.size() != count) return false;
     for (const ContentJson& number : json)
-        if (!number.is_number()) return false;
+        if (!number.is_number() || !FitsFloat(number)) return false;
     for (std::size_t i = 0; i < count; ++i)
         out[i] = json[i].get<float>();
     return true;
@@ -84,6 +89,10 @@ bool FieldReader::ReadValue(const FieldType& type, void* value, const ContentJso
         }
         case FieldKind::Float:
             if (!json.is_number()) return Expected("a number", json, path);
+            if (!FitsFloat(json))
+                return Expected(fmt::format("a number from {} to {}", -std::numeric_limits<float>::max(),
+                                            std::numeric_limits<float>::max()),
+                                json, path);
             *static_cast<float*>(value) = json.get<float>();
             return true;
         case FieldKind::Double:

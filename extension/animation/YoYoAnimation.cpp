@@ -38,9 +38,15 @@ void YoYoAnimation::Play() {
 }
 
 void YoYoAnimation::Stop() {
-    playingTween.Kill();
+    KillStrokes();
     playingTween = engine::Tween();
     StopRoutine(routine_);
+}
+
+void YoYoAnimation::KillStrokes() {
+    playingTween.Kill();
+    for (engine::Tween& stroke : strokes_)
+        stroke.Kill();
 }
 
 engine::Routine YoYoAnimation::Bob(std::array<engine::Vector3, 2> path) {
@@ -48,16 +54,26 @@ engine::Routine YoYoAnimation::Bob(std::array<engine::Vector3, 2> path) {
     // Flat, without nested routines, so that stopping this routine stops every wait of it.
     co_await Wait(timeDelay);
     while (true) {
-        co_await MoveTo(path[1]);
+        co_await Stroke(path, 1);
         if (useStay) co_await Wait(timeStay1);
-        co_await MoveTo(path[0]);
+        co_await Stroke(path, 0);
         if (useStay) co_await Wait(timeStay2);
     }
 }
 
-engine::WaitWhile YoYoAnimation::MoveTo(engine::Vector3 to) {
-    playingTween = engine::Tweens::LocalMove(transform(), to, timeDo).SetEase(ease).SetUpdate(alwayUpdate);
-    return {[stroke = playingTween] { return stroke.IsActive(); }};
+engine::WaitWhile YoYoAnimation::Stroke(const std::array<engine::Vector3, 2>& path, int end) {
+    engine::Tween& stroke = strokes_[static_cast<size_t>(end)];
+    if (stroke) {
+        // From the other end, where the last stroke left the object.
+        stroke.Restart();
+    } else {
+        stroke = engine::Tweens::LocalMove(transform(), path[static_cast<size_t>(end)], timeDo)
+                     .SetEase(ease)
+                     .SetUpdate(alwayUpdate)
+                     .SetAutoKill(false);
+    }
+    playingTween = stroke;
+    return {[&stroke] { return stroke && !stroke.IsComplete(); }};
 }
 
 engine::WaitUntil YoYoAnimation::Wait(float seconds) const {

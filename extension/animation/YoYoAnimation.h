@@ -57,11 +57,14 @@ class YoYoAnimation : public LoopingAnim {
 
   private:
     engine::Routine Bob(std::array<engine::Vector3, 2> path);
-    // Starts a stroke and waits for its end.
-    engine::WaitWhile MoveTo(engine::Vector3 to);
+    // Starts the stroke toward path[`end`] and waits for its end. Each of the two strokes is made once
+    // per Play and restarted after, so that a bobbing object allocates nothing.
+    engine::WaitWhile Stroke(const std::array<engine::Vector3, 2>& path, int end);
     // Waits on real time with alwayUpdate, else on the game clock.
     engine::WaitUntil Wait(float seconds) const;
+    void KillStrokes();
 
+    std::array<engine::Tween, 2> strokes_;
     engine::RoutineHandle routine_;
 };
 

@@ -15,11 +15,13 @@ bool BaseData::HasSameID(const std::string& compareID) const {
 }
 
 void BaseData::ReportEmptyEntry(std::string_view field, std::size_t index) const {
+    ReportProblem(fmt::format("{}/{}", field, index),
+                  "the entry is empty and is left out; name an asset or remove the entry");
+}
+
+void BaseData::ReportProblem(std::string_view field, std::string_view message) const {
     const std::string file = (engine::Resources::Root() / (Path() + ".json")).generic_string();
-    engine::Log::Error(
-        fmt::format("{}: /{}/{}: the entry is empty and is left out; name an asset or remove "
-                    "the entry",
-                    file, field, index));
+    engine::Log::Error(fmt::format("{}: /{}: {}", file, field, message));
 }
 
 void BaseData::RegisterType() {

@@ -39,6 +39,10 @@ class BaseData : public engine::DataAsset {
         });
     }
 
+    // Reports an authored value the game cannot play with, naming this asset's file and the field ("Datas/2"
+    // for an entry of a list), in the game and the content validator alike.
+    void ReportProblem(std::string_view field, std::string_view message) const;
+
   private:
     void ReportEmptyEntry(std::string_view field, std::size_t index) const;
 };

@@ -1,5 +1,9 @@
 #include "game/data/ListWorldDataP.h"
 
+#include <fmt/format.h>
+
+#include <map>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/data/RegisterList.h"
 
@@ -79,6 +83,24 @@ std::vector<std::shared_ptr<RoomData>> ListWorldDataP::AllRooms() const {
     for (const auto& world : Datas)
         rooms.insert(rooms.end(), world->Datas.begin(), world->Datas.end());
     return rooms;
+}
+
+void ListWorldDataP::OnLoaded() {
+    ListBaseData::OnLoaded();
+    if (Datas.empty())
+        ReportProblem("Datas", "the world catalogue has no world; list the worlds in play order");
+    std::map<std::string, std::string> worldOfRoom;
+    for (std::size_t w = 0; w < Datas.size(); ++w) {
+        for (const std::shared_ptr<RoomData>& room : Datas[w]->Datas) {
+            if (!room) continue;
+            const auto [held, first] = worldOfRoom.emplace(room->ID, Datas[w]->ID);
+            if (first) continue;
+            ReportProblem(fmt::format("Datas/{}", w),
+                          fmt::format("world '{}' holds a room with ID '{}', as world '{}' does; give every "
+                                      "room its own ID (progress is saved under it)",
+                                      Datas[w]->ID, room->ID, held->second));
+        }
+    }
 }
 
 void ListWorldDataP::RegisterType() {

@@ -38,4 +38,8 @@ class ListWorldDataP : public ListBaseData<WorldDataP> {
     int GetTotalStage() const;
     // Every room over all worlds, in flat order.
     std::vector<std::shared_ptr<RoomData>> AllRooms() const;
+
+    // Besides leaving out empty entries, reports a catalogue the game cannot start from: no world, or a
+    // room ID held twice (progress is saved under room IDs, and rooms are found by them).
+    void OnLoaded() override;
 };

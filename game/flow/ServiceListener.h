@@ -5,6 +5,7 @@
 #include "game/flow/EventParameter.h"
 
 class GiftOffer;
+class RewardedVideoRequest;
 
 // Hears what the game flow asks of its services through Services, whether the service is in the build or
 // its call is skipped: the sink through which tests and tools follow a session without reading the log.
@@ -20,6 +21,9 @@ class ServiceListener {
     virtual void OnEventLogged(const std::string&, const std::vector<EventParameter>&) {}
     // An interstitial asked for at a location, before the ad limits decide whether one shows.
     virtual void OnFullAdRequested(const std::string&) {}
+    // A rewarded video asked for; a listener may decide how it ends (RewardedVideoRequest::Decide) as the
+    // player watching or closing it would.
+    virtual void OnRewardedVideoRequested(RewardedVideoRequest&) {}
     // A world, by its ID, loaded and in play.
     virtual void OnWorldLoaded(const std::string&) {}
     // The gift screen opened with this offer; a listener may take it (GiftOffer::Get) as a watched

@@ -16,6 +16,7 @@
 #include "extension/gui/BaseGUI.h"
 #include "extension/gui/GUIController.h"
 #include "game/flow/GiftOffer.h"
+#include "game/flow/RewardedVideoRequest.h"
 #include "game/flow/ServiceListener.h"
 
 namespace {
@@ -87,6 +88,7 @@ void Services::ReportMissing(std::string_view name) {
 namespace {
 engine::Static<Services::EventSink> eventSink;
 engine::Static<Services::ShowFullHandler> showFullHandler;
+engine::Static<Services::ShowRewardedHandler> showRewardedHandler;
 }  // namespace
 
 void Services::SetEventSink(EventSink sink) {
@@ -95,6 +97,10 @@ void Services::SetEventSink(EventSink sink) {
 
 void Services::SetShowFullHandler(ShowFullHandler handler) {
     showFullHandler = std::move(handler);
+}
+
+void Services::SetShowRewardedHandler(ShowRewardedHandler handler) {
+    showRewardedHandler = std::move(handler);
 }
 
 void Services::LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) {
@@ -118,6 +124,21 @@ void Services::ShowFull(const std::string& location, std::function<void()> finis
     }
     Skipped("ShowFull " + location, "AdManager");
     if (finish) finish();
+}
+
+void Services::ShowRewardedVideo(const std::string& location, std::function<void(bool)> finished) {
+    RewardedVideoRequest request{location, std::nullopt};
+    Tell([&](ServiceListener& listener) { listener.OnRewardedVideoRequested(request); });
+    if (request.finished) {
+        if (finished) finished(*request.finished);
+        return;
+    }
+    if (*showRewardedHandler) {
+        (*showRewardedHandler)(location, std::move(finished));
+        return;
+    }
+    Skipped("ShowRewardedVideo " + location, "AdManager");
+    if (finished) finished(false);
 }
 
 void Services::OpenScreen(const std::string& screen) {
@@ -160,6 +181,15 @@ void Services::OpenLoadingScreen(engine::Component& owner, std::function<bool()>
 }
 
 void Services::OpenFlashScreen(std::function<void()> onClose) {
+    auto* screens = VornExtension::GUI::GUIController::Ins();
+    if (screens->HasTemplate("FlashGUI")) {
+        if (VornExtension::GUI::BaseGUI* flash = screens->GetGUI("FlashGUI")) {
+            // The flash closes itself once shown; its close callback runs as closing begins.
+            flash->OnClose(std::move(onClose));
+            flash->Open();
+            return;
+        }
+    }
     TellOpened("FlashGUI");
     Skipped("Open FlashGUI", "FlashGUI");
     if (onClose) onClose();
@@ -184,6 +214,18 @@ void Services::SetFlyVehicleDelaysSource(FlyVehicleDelaysSource source) {
 
 FlyVehicleDelays Services::RemoteFlyVehicleDelays() {
     return *flyVehicleDelaysSource ? (*flyVehicleDelaysSource)() : FlyVehicleDelays{};
+}
+
+namespace {
+engine::Static<Services::RatePromptRulesSource> ratePromptRulesSource;
+}  // namespace
+
+void Services::SetRatePromptRulesSource(RatePromptRulesSource source) {
+    ratePromptRulesSource = std::move(source);
+}
+
+RatePromptRules Services::RemoteRatePromptRules() {
+    return *ratePromptRulesSource ? (*ratePromptRulesSource)() : RatePromptRules{};
 }
 
 void Services::SoftVibrate() {

@@ -6,6 +6,7 @@
 
 #include "game/flow/EventParameter.h"
 #include "game/flow/FlyVehicleDelays.h"
+#include "game/flow/RatePromptRules.h"
 
 namespace engine {
 class Component;
@@ -33,6 +34,13 @@ class Services {
     static void SetShowFullHandler(ShowFullHandler handler);
     // An interstitial at `location` under the ad limits (AdManager); `finish` runs when the ad flow is over.
     static void ShowFull(const std::string& location, std::function<void()> finish);
+    // A rewarded video at `location` (AdManager.ShowRewardedVideo): `finished(true)` once the reward is
+    // earned, `finished(false)` when the video closed early or none was ready. Listeners hear the request
+    // first and may decide the outcome themselves; then the ad manager is not asked. Without one,
+    // `finished(false)` runs at once: no video, no reward.
+    using ShowRewardedHandler = std::function<void(const std::string&, std::function<void(bool)>)>;
+    static void SetShowRewardedHandler(ShowRewardedHandler handler);
+    static void ShowRewardedVideo(const std::string& location, std::function<void(bool)> finished);
 
     // Opens or closes a screen by its class name through GUIController, when "GUI/<screen>" exists.
     static void OpenScreen(const std::string& screen);
@@ -59,6 +67,11 @@ class Services {
     using FlyVehicleDelaysSource = std::function<FlyVehicleDelays()>;
     static void SetFlyVehicleDelaysSource(FlyVehicleDelaysSource source);
     static FlyVehicleDelays RemoteFlyVehicleDelays();
+
+    // The remote rules of the rating prompt, as the services layer hands them in; the defaults without it.
+    using RatePromptRulesSource = std::function<RatePromptRules()>;
+    static void SetRatePromptRulesSource(RatePromptRulesSource source);
+    static RatePromptRules RemoteRatePromptRules();
 
     // A soft haptic pulse, when the player allows vibration (Vibrator).
     static void SoftVibrate();

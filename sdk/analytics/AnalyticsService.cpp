@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RecordJson.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
@@ -127,9 +128,9 @@ void LoadQueue() {
     while (std::getline(in, line)) {
         ++number;
         if (line.empty()) continue;
-        const Json event = Json::parse(line, nullptr, false);
-        if (event.is_discarded() || !event.is_object() || !event.contains("name") ||
-            !event["name"].is_string()) {
+        std::string error;
+        const std::optional<Json> event = engine::ParseJson<Json>(line, error);
+        if (!event || !event->is_object() || !event->contains("name") || !(*event)["name"].is_string()) {
             engine::Log::Error(
                 fmt::format("Analytics: {}:{} is not a queued event (cut short by a crash?); it is "
                             "moved to '{}'",

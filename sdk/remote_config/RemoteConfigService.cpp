@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RecordJson.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
 
@@ -58,11 +58,13 @@ void Later(std::function<void()> work) {
 
 // Reads a body of key -> value; false with `error` set when it is not one.
 bool ParseValues(const std::string& body, Values& values, std::string& error) {
-    const Json json = Json::parse(body, nullptr, false);
-    if (json.is_discarded()) {
-        error = "the body is not valid JSON";
+    std::string fault;
+    const std::optional<Json> parsed = engine::ParseJson<Json>(body, fault);
+    if (!parsed) {
+        error = "the body is not valid JSON: " + fault;
         return false;
     }
+    const Json& json = *parsed;
     if (!json.is_object()) {
         error = fmt::format("the body must be one JSON object of key -> value; it is {}", json.type_name());
         return false;
@@ -137,15 +139,18 @@ void FetchFromUrl(const engine::AsyncOperation& operation) {
 void FetchFromFile(const engine::AsyncOperation& operation) {
     const std::string file = State().settings.file;
     Later([operation, file] {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            const std::string message = fmt::format("cannot read \"remoteConfig.file\" '{}'", file);
+        std::string error;
+        // The same limit as an answer over HTTP.
+        const std::optional<std::string> body =
+            engine::ReadTextFile(file, engine::HttpRequest{}.maxResponseBytes, error);
+        if (!body) {
+            const std::string message =
+                fmt::format("cannot read \"remoteConfig.file\" '{}': it {}", file, error);
             engine::Log::Error("Remote configuration: " + message + "; check the path in the --config file");
             Finish(operation, std::nullopt, message);
             return;
         }
-        const std::string body{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        FinishWithBody(operation, body, fmt::format("\"remoteConfig.file\" '{}'", file));
+        FinishWithBody(operation, *body, fmt::format("\"remoteConfig.file\" '{}'", file));
     });
 }
 

@@ -112,8 +112,8 @@ TEST(JsonHelperTest, TextThatIsNoArrayGivesAnEmptyListAndAnError) {
         const char* reasonFragment;
     };
     const Case cases[] = {
-        {"", "parse error"},
-        {"[1, 2", "parse error"},
+        {"", "malformed JSON"},
+        {"[1, 2", "malformed JSON"},
         {R"({"name": "coin"})", "expected an array, found object"},
         {"null", "expected an array, found null"},
         {R"([{"name": "coin"}, {"weight": "heavy"}])", "element 1: member \"weight\""},
@@ -127,7 +127,7 @@ TEST(JsonHelperTest, TextThatIsNoArrayGivesAnEmptyListAndAnError) {
         EXPECT_TRUE(log.HasError("JsonHelper::getJsonArray")) << log.Errors()[0];
         EXPECT_TRUE(log.HasError(c.reasonFragment)) << log.Errors()[0];
     }
-    for (const char* text : {"[1.5]", "[\"1\"]", "[3000000000]", "[true]"}) {
+    for (const char* text : {"[1.5]", "[\"1\"]", "[3000000000]", "[true]", "[1e39]", "[-1e300]"}) {
         LogCapture log;
         EXPECT_TRUE(JsonHelper::getJsonArray<int>(text).empty()) << text;
         EXPECT_EQ(log.Errors().size(), 1u) << text;

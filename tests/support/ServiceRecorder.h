@@ -1,9 +1,11 @@
 #pragma once
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/flow/GiftOffer.h"
+#include "game/flow/RewardedVideoRequest.h"
 #include "game/flow/ServiceListener.h"
 #include "game/flow/Services.h"
 
@@ -33,6 +35,11 @@ class ServiceRecorder : public ServiceListener {
     }
     // Locations of the interstitials asked for.
     const std::vector<std::string>& FullAds() const { return heard_.fullAds; }
+    // Locations of the rewarded videos asked for.
+    const std::vector<std::string>& RewardedVideos() const { return heard_.rewardedVideos; }
+    // From now on every rewarded video asked for ends as `finished` says (true: watched to the end; false:
+    // closed early); empty leaves it to the ad manager, as at the start.
+    void WatchVideos(std::optional<bool> finished) { watchVideos_ = finished; }
     // IDs of the worlds loaded.
     const std::vector<std::string>& Worlds() const { return heard_.worlds; }
     // IDs of the gifts offered.
@@ -55,6 +62,10 @@ class ServiceRecorder : public ServiceListener {
         heard_.events.push_back(std::move(text));
     }
     void OnFullAdRequested(const std::string& location) override { heard_.fullAds.push_back(location); }
+    void OnRewardedVideoRequested(RewardedVideoRequest& request) override {
+        heard_.rewardedVideos.push_back(request.location);
+        if (watchVideos_) request.Decide(*watchVideos_);
+    }
     void OnWorldLoaded(const std::string& worldID) override { heard_.worlds.push_back(worldID); }
     void OnGiftOffered(GiftOffer& offer) override {
         heard_.gifts.push_back(offer.id);
@@ -67,10 +78,12 @@ class ServiceRecorder : public ServiceListener {
         std::vector<std::string> screens;
         std::vector<std::string> events;
         std::vector<std::string> fullAds;
+        std::vector<std::string> rewardedVideos;
         std::vector<std::string> worlds;
         std::vector<std::string> gifts;
         int vibrations = 0;
     };
     Heard heard_;
     bool takeGifts_ = false;
+    std::optional<bool> watchVideos_;
 };

@@ -20,6 +20,20 @@ void DisableObjectGround::OnPlayerLanded(PlayerP&) {
     if (DisableObjectGround* next = nextGround.Get()) next->Active(true);
 }
 
+std::vector<engine::FieldProblem> DisableObjectGround::ContentProblems() const {
+    std::vector<engine::FieldProblem> problems;
+    if (!target)
+        problems.push_back({"target",
+                            "it is empty: the pad can never be lit, so the chain stops here; point it at the "
+                            "object the pad switches off"});
+    if (!nextGround)
+        problems.push_back(
+            {"nextGround",
+             "it is empty: the chain ends nowhere and this pad can never be lit; point it at the "
+             "next pad (the last pad of a chain points back to the first)"});
+    return problems;
+}
+
 void DisableObjectGround::RegisterType() {
     engine::TypeRegistry::Component<DisableObjectGround>("DisableObjectGround")
         .Field("target", &DisableObjectGround::target)

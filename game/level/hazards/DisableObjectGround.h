@@ -33,6 +33,9 @@ class DisableObjectGround : public engine::Component, public IGroundObject {
     bool IsSkipPlayerLanded(PlayerP&) override { return false; }
 
     void Start() override;
+    // A pad without a target or a next pad can never be lit, so the chain stops at it: the last pad of a
+    // chain points back to the first.
+    std::vector<engine::FieldProblem> ContentProblems() const override;
 
   private:
     bool isActivated = false;

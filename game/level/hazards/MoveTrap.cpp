@@ -35,39 +35,52 @@ void MoveTrap::Move() {
 void MoveTrap::Stop() {
     StopRoutine(cycle);
     tween.Kill();
-    turnPause.Kill();
+    outwardRun.Kill();
+    backRun.Kill();
 }
 
 engine::Routine MoveTrap::Cycle() {
-    co_await engine::WaitForSeconds{timeDelay};
-    engine::Transform* body = TrapOri.Get();
+    // One routine for the whole life of the cycle, and the same two runs restarted each time round.
+    while (true) {
+        co_await engine::WaitForSeconds{timeDelay};
+        engine::Transform* body = TrapOri.Get();
+        if (!body || !ReadPath()) co_return;
+        // Wherever the body was put meanwhile.
+        body->SetPosition(path.front());
+        Run(*body, true);
+        co_await engine::WaitWhile{[this] { return outwardRun && !outwardRun.IsComplete(); }};
+        co_await engine::WaitForSecondsRealtime{TurnPause};
+        body = TrapOri.Get();
+        if (!body) co_return;
+        Run(*body, false);
+        co_await engine::WaitWhile{[this] { return backRun && !backRun.IsComplete(); }};
+    }
+}
+
+bool MoveTrap::ReadPath() {
     path.clear();
     for (const engine::Ref<engine::Transform>& point : points)
         if (point) path.push_back(point->Position());
-    if (!body || path.size() < 2) co_return;
-    // Wherever the body was put meanwhile.
-    body->SetPosition(path.front());
-    tween =
-        engine::Tweens::Path(*body, path, timeMoveClose).SetEase(ease).OnComplete([this] { OnArrived(); });
+    return path.size() >= 2;
 }
 
-void MoveTrap::OnArrived() {
-    std::ranges::reverse(path);
-    turnPause = engine::Tweens::DelayedCall(
-                    TurnPause,
-                    [this] {
-                        engine::Transform* body = TrapOri.Get();
-                        if (!body) return;
-                        tween =
-                            engine::Tweens::Path(*body, path, timeMoveOpen).OnComplete([this] { OnBack(); });
-                    },
-                    true)
-                    .SetTarget(this);
-}
-
-void MoveTrap::OnBack() {
-    std::ranges::reverse(path);
-    cycle = StartRoutine(Cycle());
+void MoveTrap::Run(engine::Transform& body, bool outward) {
+    if (path != runPath || runBody != &body) {
+        outwardRun.Kill();
+        backRun.Kill();
+        runPath = path;
+        runBody = &body;
+    }
+    engine::Tween& run = outward ? outwardRun : backRun;
+    if (run) {
+        run.Restart();
+    } else if (outward) {
+        run = engine::Tweens::Path(body, path, timeMoveClose).SetEase(ease).SetAutoKill(false);
+    } else {
+        std::vector<engine::Vector3> reversed(path.rbegin(), path.rend());
+        run = engine::Tweens::Path(body, std::move(reversed), timeMoveOpen).SetAutoKill(false);
+    }
+    tween = run;
 }
 
 std::vector<engine::FieldProblem> MoveTrap::ContentProblems() const {

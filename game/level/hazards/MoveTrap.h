@@ -51,12 +51,20 @@ class MoveTrap : public engine::Component {
   private:
     engine::Routine Cycle();
     void Stop();
-    void OnArrived();
-    void OnBack();
+    // Reads the markers into `path`; false when fewer than two are left. The two runs are made again
+    // only when a marker has moved since they were made.
+    bool ReadPath();
+    // Starts the run (the outward one with `outward`) from its beginning, making it on first use.
+    void Run(engine::Transform& body, bool outward);
 
-    // The marker positions read when the cycle began.
+    // The marker positions read when the cycle began, outward order.
     std::vector<engine::Vector3> path;
-    engine::Tween turnPause;
+    // The two runs, made once and restarted by every cycle, so that a running trap allocates nothing.
+    engine::Tween outwardRun;
+    engine::Tween backRun;
+    // The positions the two runs were made for.
+    std::vector<engine::Vector3> runPath;
+    const engine::Transform* runBody = nullptr;
     engine::RoutineHandle cycle;
     bool started = false;
 };

@@ -86,6 +86,24 @@ TEST_F(AppOptionsTest, HelpExitsCleanlyWithTheOptions) {
     EXPECT_NE(result.message.find("--input-script"), std::string::npos);
 }
 
+TEST_F(AppOptionsTest, ConfigsBeyondTheLimitsAreRefusedNamingFileAndLimit) {
+    const std::string deep = folder.Write("deep.json", std::string(100'000, '[') + std::string(100'000, ']'));
+    const std::string huge = folder.Write("huge.json", "{}" + std::string(1024 * 1024, ' '));
+    const std::string number = folder.Write("number.json", R"({"ads": {"fill": 1e309}})");
+    const std::pair<std::string, std::string> cases[] = {
+        {"/dev/zero", "'/dev/zero' is larger than the limit of 1 MiB"},
+        {huge, "huge.json' is larger than the limit of 1 MiB"},
+        {deep, "deep.json' is not valid JSON (line 1, column 65: arrays and objects nest deeper than 64"},
+        {number, "number.json' is not valid JSON (the number 1e309 at line 1, column 18"},
+    };
+    for (const auto& [file, message] : cases) {
+        const AppOptionsResult result = Parse({"--config", file});
+        EXPECT_FALSE(result.options) << file;
+        EXPECT_EQ(result.exitCode, ExitCode::BadCommandLine) << file;
+        EXPECT_NE(result.message.find(message), std::string::npos) << result.message;
+    }
+}
+
 TEST_F(AppOptionsTest, BadValuesAreRefusedNamingTheOption) {
     folder.Write("broken.json", "{\"ads\": ");
     folder.Write("list.json", "[1, 2]");

@@ -114,6 +114,8 @@ TEST_F(InputScriptTest, EveryBadLineIsReportedWithItsFileAndLine) {
         {"{\"frame\":1,\"key_down\":5}", "'key_down' takes a non-empty string"},
         {"{\"frame\":1,\"tap\":\"\"}", "'tap' takes a non-empty string"},
         {"{\"frame\":1,\"state\":true}", "'state' takes a non-empty string"},
+        {"{\"frame\":1,\"move\":[1e309,0]}", "not valid JSON: the number 1e309 at column 20"},
+        {"{\"frame\":1,\"move\":" + std::string(100'000, '[') + "}", "nest deeper than 64 levels"},
     };
     std::string text = "{\"frame\":0,\"jump\":true}\n";
     for (const auto& [line, why] : bad)
@@ -146,6 +148,14 @@ TEST_F(InputScriptTest, ValuesOnlyTheGameKnowsAreCheckedByTheChecksItRegistered)
 TEST_F(InputScriptTest, AnUnreadableFileIsAnError) {
     EXPECT_FALSE(InputScript::Load("/nonexistent/moves.jsonl", 60));
     EXPECT_TRUE(log.HasError("/nonexistent/moves.jsonl"));
+}
+
+TEST_F(InputScriptTest, AnEndlessFileIsReadOnlyUpToTheLimit) {
+    EXPECT_FALSE(InputScript::Load("/dev/zero", 60));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0],
+              "Input script '/dev/zero' is larger than the limit of 64 MiB; such a file is not "
+              "one the game wrote or needs");
 }
 
 }  // namespace

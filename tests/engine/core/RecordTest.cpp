@@ -105,10 +105,10 @@ TEST(RecordTest, TextThatIsNoRecordFailsWithReasonAndLeavesTheTargetAlone) {
         const char* reasonFragment;
     };
     const Case cases[] = {
-        {"", "parse error"},
-        {"{\"maxClick\": 3", "parse error"},
-        {"{bad}", "parse error"},
-        {"{} trailing", "parse error"},
+        {"", "malformed JSON"},
+        {"{\"maxClick\": 3", "malformed JSON"},
+        {"{bad}", "malformed JSON"},
+        {"{} trailing", "malformed JSON"},
         {"[1, 2]", "expected a JSON object, found array"},
         {"null", "expected a JSON object, found null"},
         {R"({"maxClick": "seven"})", "member \"maxClick\""},
@@ -118,6 +118,14 @@ TEST(RecordTest, TextThatIsNoRecordFailsWithReasonAndLeavesTheTargetAlone) {
         {R"({"main": 4})", "member \"main\": expected a JSON object"},
         {R"({"lastShown": 9223372036854775807})", "member \"lastShown\""},
         {R"({"maxClick": null})", "member \"maxClick\""},
+        // Numbers beyond the member's type: a plain cast would wrap them or be undefined.
+        {R"({"maxClick": 1e39})", "member \"maxClick\": 1e+39 is out of range"},
+        {R"({"maxClick": 3000000000})", "member \"maxClick\": 3000000000 is out of range"},
+        {R"({"maxTime": 1e39})", "member \"maxTime\""},
+        {R"({"levels": [1, 1e20]})", "member \"levels\""},
+        {R"({"mode": 1e300})", "member \"mode\""},
+        {R"({"big": 1e19})", "member \"big\""},
+        {R"({"lastShown": 1e39})", "member \"lastShown\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -28,6 +28,26 @@ struct BrokenCase {
     int errors;
 };
 
+// A scene 15,000 objects deep, one object a line: the nesting passes the limit on line 33.
+const std::string& DeepScene() {
+    static const std::string text = [] {
+        std::string scene = "{\"type\": \"Scene\", \"objects\": [\n";
+        for (int i = 0; i < 15'000; ++i)
+            scene += "{\"name\": \"Kept\", \"children\": [\n";
+        for (int i = 0; i < 15'000; ++i)
+            scene += "]}";
+        return scene + "]}";
+    }();
+    return text;
+}
+
+// A good asset padded past the size limit of a content file.
+const std::string& HugeAsset() {
+    static const std::string text =
+        R"({"type": "TestSkin", "ID": "kept"})" + std::string(4 * 1024 * 1024, ' ');
+    return text;
+}
+
 const BrokenCase kCases[] = {
     {"WrongValueType", Entry::Asset, R"({"type": "TestSkin", "ID": "kept", "Price": "fast"})",
      R"(Datas/X.json: /Price: expected an integer, got "fast")", true, 1},
@@ -37,6 +57,13 @@ const BrokenCase kCases[] = {
      R"(Datas/X.json: /type: unknown type "TestSkn")", false, 2},
     {"MalformedJson", Entry::Asset, "{\"type\": \"TestSkin\",\n \"ID\": \"kept\" \"Price\": 1}",
      "Datas/X.json: malformed JSON at line 2, column", false, 2},
+    {"NumberBeyondDoubleRange", Entry::Asset,
+     "{\"type\": \"TestSkin\", \"ID\": \"kept\",\n \"Price\": 1e309}",
+     "Datas/X.json: the number 1e309 at line 2, column 11 is beyond the range of a double", false, 2},
+    {"FileLargerThanTheLimit", Entry::Asset, HugeAsset().c_str(),
+     "Datas/X.json: the file is larger than the limit of 4 MiB", false, 2},
+    {"NestedBeyondTheLimit", Entry::Scene, DeepScene().c_str(),
+     "scenes/X.json: line 33, column 1: arrays and objects nest deeper than 64 levels", false, 1},
     {"MissingFile", Entry::Asset, "", R"(Resources.LoadAsset("Datas/X"): no content at 'Datas/X')", false, 1},
     {"MissingReference", Entry::Asset, R"({"type": "TestSkin", "ID": "kept", "Manager": "Datas/Gone"})",
      "Datas/X.json: /Manager: no content at 'Datas/Gone'", true, 1},

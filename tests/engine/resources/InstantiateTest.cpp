@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
@@ -101,6 +105,38 @@ TEST_F(InstantiateTest, TheCopyWakesOnlyOnceItIsCompleteAndKeepsTheOriginalsActi
     EXPECT_TRUE(events.Events().empty());
     copy->SetActive(true);
     EXPECT_EQ(events.Events(), (std::vector<std::string>{"Awake asleep peer=none children=0"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Prefabs holding instances of prefabs, 20 files deep: the chain stops at the limit with an error naming
+// the file where it did, and the prefabs above it still load.
+TEST_F(InstantiateTest, PrefabChainsStopAtTheNestingLimit) {
+    const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "roomrun_prefab_chain";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Prefabs");
+    constexpr int files = 20;
+    for (int i = 0; i < files; ++i) {
+        std::ofstream file(root / "Prefabs" / ("P" + std::to_string(i) + ".json"));
+        file << R"({"type": "Prefab", "root": {"name": "P)" << i << '"';
+        if (i + 1 < files) file << R"(, "children": [{"prefab": "Prefabs/P)" << i + 1 << R"("}])";
+        file << "}}";
+    }
+    engine::Resources::SetRoot(root);
+
+    engine::GameObject* top = engine::Resources::LoadPrefab("Prefabs/P0");
+    ASSERT_NE(top, nullptr);
+    int depth = 0;
+    for (engine::Transform* t = &top->transform(); t->ChildCount() > 0; t = t->GetChild(0))
+        ++depth;
+    EXPECT_EQ(depth, 15) << "P0 to P15 nest; P16 would be the 17th file building at once";
+    EXPECT_TRUE(
+        log.HasError("Prefabs/P15.json: /root/children/0/prefab: 'Prefabs/P16' would nest prefab "
+                     "instances more than 16 files deep"))
+        << (log.Errors().empty() ? "no error" : log.Errors()[0]);
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

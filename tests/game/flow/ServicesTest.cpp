@@ -95,6 +95,31 @@ TEST_F(ServicesTest, RoutedEventsAndAdsReachTheirServiceAndTheListeners) {
     EXPECT_FALSE(log.HasLine("skipped"));
 }
 
+TEST_F(ServicesTest, ARewardedVideoEndsAsAListenerDecidesOrAsTheAdManagerAnswers) {
+    std::vector<std::string> routed;
+    std::vector<bool> answers;
+    const auto answer = [&](bool finished) { answers.push_back(finished); };
+
+    Services::ShowRewardedVideo("revive_a2", answer);
+    EXPECT_TRUE(log.HasLine("ShowRewardedVideo revive_a2 skipped (AdManager not available)"));
+
+    Services::SetShowRewardedHandler([&](const std::string& location, std::function<void(bool)> finished) {
+        routed.push_back(location);
+        finished(true);
+    });
+    Services::ShowRewardedVideo("skip_level_a2", answer);
+    ServiceRecorder second;
+    services.WatchVideos(false);
+    second.WatchVideos(true);
+    Services::ShowRewardedVideo("get_skin_skin_2", answer);
+
+    EXPECT_EQ(answers, (std::vector<bool>{false, true, false}))
+        << "no ad manager: no reward; the first listener's decision stands over the second's";
+    EXPECT_EQ(routed, std::vector<std::string>{"skip_level_a2"}) << "a decided video never reaches the ads";
+    EXPECT_EQ(services.RewardedVideos(),
+              (std::vector<std::string>{"revive_a2", "skip_level_a2", "get_skin_skin_2"}));
+}
+
 TEST_F(ServicesTest, ATakenGiftGrantsOnceBeforeItsScreenCloses) {
     ServiceRecorder second;
     services.TakeGifts(true);

@@ -115,6 +115,10 @@ TEST_F(RemoteConfigServiceTest, FailedFetchKeepsTheValuesHeld) {
         {"a null value", false, 200, R"({"level_show_rate": 9, "use_rate": null})",
          "key \"use_rate\" has no value"},
         {"server error", false, 500, kValues, "HTTP 500"},
+        {"100,000 nested arrays", false, 200,
+         "{\"level_show_rate\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+         "nest deeper than 64 levels"},
+        {"a number beyond double range", false, 200, R"({"level_show_rate": 1e309})", "the number 1e309"},
         {"missing file", true, 0, "", "cannot read \"remoteConfig.file\""},
     };
     for (const Case& c : cases) {

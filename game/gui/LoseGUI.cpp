@@ -1,0 +1,7 @@
+#include "game/gui/LoseGUI.h"
+
+#include "engine/resources/TypeRegistry.h"
+
+void LoseGUI::RegisterType() {
+    engine::TypeRegistry::Component<LoseGUI>("LoseGUI").Base<VornExtension::GUI::BasePauseGUI>();
+}
