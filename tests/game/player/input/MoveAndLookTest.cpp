@@ -1,9 +1,12 @@
 #include <cmath>
 
+#include "engine/app/InputScriptAction.h"
+#include "engine/app/InputScriptActions.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "game/player/movement/PlayerRuntime.h"
 #include "tests/game/player/input/PlayControlsFixture.h"
 
 using engine::InputSystem;
@@ -76,6 +79,33 @@ TEST_F(MoveTest, KeysGiveFullLengthInputAndWinOverTheJoystick) {
     for (int i = 0; i < 30; ++i)
         engine.Tick();
     EXPECT_VEC_NEAR(move, Vector2(0.5f, 0.f), "the joystick again once the axes have settled");
+}
+
+TEST_F(MoveTest, AScriptedMoveStaysOnTheStickWhenThePlayScreenClosesAndReopens) {
+    RegisterPlayerRuntime();
+    engine::InputScriptAction walk;
+    walk.name = "move";
+    walk.vector = {0.f, 1.f};
+    walk.line = 1;
+    ASSERT_TRUE(engine::InputScriptActions::Dispatch(walk));
+    engine.Tick();
+    EXPECT_VEC_NEAR(move, walk.vector, "held");
+
+    // A death closes the play screen, which lets go of every finger; the revival opens it again.
+    engine::GameObject* screen = engine::UiQuery::Find("PlayGUIP");
+    ASSERT_NE(screen, nullptr);
+    screen->SetActive(false);
+    screen->SetActive(true);
+    engine.Tick();
+    EXPECT_VEC_NEAR(move, walk.vector, "after the screen came back");
+
+    walk.vector = {0.f, 0.f};
+    ASSERT_TRUE(engine::InputScriptActions::Dispatch(walk));
+    screen->SetActive(false);
+    screen->SetActive(true);
+    engine.Tick();
+    EXPECT_EQ(move, Vector2(0.f)) << "the next move let go";
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(MoveTest, PauseAndFocusReleaseTheJoystickAndTheLookPanel) {
