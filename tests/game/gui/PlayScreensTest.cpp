@@ -193,7 +193,10 @@ TEST_F(PlayScreensTest, TheSettingsHoldOnePauseAndLeadToTheRestartConfirmation) 
     Settle();
     Tap("SettingGUIP/Panel/restartGameButton");
     EXPECT_FALSE(IsOpen("SettingGUIP"));
-    EXPECT_TRUE(services.Opened("RestartGameGUIP"));
+    EXPECT_FALSE(settings->HoldsPause());
+    EXPECT_TRUE(IsOpen("RestartGameGUIP"));
+    EXPECT_EQ(VornEManager::Ins()->numPaused, 1) << "the confirmation's own pause";
+    Services::CloseScreen("RestartGameGUIP");
     EXPECT_EQ(VornEManager::Ins()->numPaused, 0);
     EXPECT_EQ(engine::Time::TimeScale(), 1.f);
 }
