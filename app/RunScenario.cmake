@@ -2,8 +2,9 @@
 #   cmake -DROOMRUN=<exe> -DWORK=<folder> -DARGS=<arguments joined by |> [-DSCRIPT=<jsonl>] -DEXPECT_CODE=<n>
 #         [-DEXPECT_OUTPUT=<regex>] [-DSTATE=<file in WORK>] [-DEXPECT_FRAME=<n>]
 #         [-DEXPECT_FIELDS=<path=value|...>] [-DKEEP=ON] [-DREUSE=ON] -P RunScenario.cmake
-# EXPECT_FIELDS checks state-file fields by dotted path ("player.activated=ON", "room=w1_room_2"), or a number
-# above a bound ("coins>0"), or a list that holds a value or does not ("screens~RipGUI", "screens!~ReviveGUI"). KEEP leaves WORK in place after the run and REUSE starts from what is there, so
+# EXPECT_FIELDS checks state-file fields by dotted path ("player.activated=ON", "room=w1_room_2"), a number
+# above a bound ("coins>0"), a list that holds a value or does not ("screens~RipGUI", "screens!~ReviveGUI"), or
+# the length of a list ("screens#2"). KEEP leaves WORK in place after the run and REUSE starts from what is there, so
 # a second launch sees the first one's data.
 # An input script is copied into WORK with @STATE@ replaced by the state file's path, and passed with
 # --input-script. ARGS may name @WORK@ for the scenario's own folder.
@@ -41,13 +42,18 @@ if(EXPECT_FIELDS)
   file(READ ${WORK}/${STATE} state)
   string(REPLACE "|" ";" fields "${EXPECT_FIELDS}")
   foreach(field ${fields})
-    string(REGEX MATCH "^([^=>~!]+)(!~|~|=|>)(.*)$" matched "${field}")
+    string(REGEX MATCH "^([^=>~!#]+)(!~|~|=|>|#)(.*)$" matched "${field}")
     set(name "${CMAKE_MATCH_1}")
     set(op "${CMAKE_MATCH_2}")
     set(expected "${CMAKE_MATCH_3}")
     string(REPLACE "." ";" path "${name}")
     string(JSON actual ERROR_VARIABLE missing GET "${state}" ${path})
-    if(op MATCHES "~")
+    if(op STREQUAL "#")
+      string(JSON length ERROR_VARIABLE missing LENGTH "${state}" ${path})
+      if(missing OR NOT length EQUAL expected)
+        message(FATAL_ERROR "state field ${name} holds ${length} entries, expected ${expected}\n${state}")
+      endif()
+    elseif(op MATCHES "~")
       set(held OFF)
       if(NOT missing)
         string(JSON count LENGTH "${state}" ${path})

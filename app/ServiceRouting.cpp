@@ -25,6 +25,10 @@ void RouteGameServices() {
             logger->LogEvent(name, sent);
         }
     });
+    Services::SetCheatingSource([] {
+        const auto* ads = API::Ads::AdManager::Ins();
+        return ads && ads->IsCheating;
+    });
     Services::SetShowFullHandler([](const std::string& location, std::function<void()> finish) {
         if (auto* ads = API::Ads::AdManager::Ins()) {
             ads->ShowFull(location, std::move(finish));

@@ -46,11 +46,14 @@
 #include "extension/gui/BasePauseGUI.h"
 #include "extension/gui/BasePopupGUI.h"
 #include "extension/gui/ButtonScale.h"
+#include "extension/gui/ClickTutorial.h"
 #include "extension/gui/RateGUI.h"
 #include "extension/gui/RateStar.h"
+#include "extension/gui/Speech.h"
 #include "extension/gui/ToggleButton.h"
 #include "extension/gui/ToggleConfigs.h"
 #include "extension/gui/TransitionGUI.h"
+#include "extension/gui/TutorialHoleController.h"
 
 namespace VornExtension {
 
@@ -107,6 +110,9 @@ void RegisterExtensionTypes() {
     GUI::ToggleConfigs::RegisterType();
     GUI::ToggleButton::RegisterType();
     GUI::AutoMatchCanvas::RegisterType();
+    GUI::ClickTutorial::RegisterType();
+    GUI::TutorialHoleController::RegisterType();
+    GUI::Speech::RegisterType();
 }
 
 }  // namespace VornExtension

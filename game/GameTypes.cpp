@@ -50,6 +50,7 @@
 #include "game/gui/AudioSettingSlider.h"
 #include "game/gui/AudioToggle.h"
 #include "game/gui/BlockPopupArea.h"
+#include "game/gui/CheatingGroup.h"
 #include "game/gui/CheckPointGUI.h"
 #include "game/gui/CheckPointItem.h"
 #include "game/gui/CoinBarP.h"
@@ -65,11 +66,17 @@
 #include "game/gui/LoadingGUI.h"
 #include "game/gui/LoseGUI.h"
 #include "game/gui/MapGUI.h"
+#include "game/gui/MovingTutorial.h"
 #include "game/gui/NoInternetGUI.h"
+#include "game/gui/PlayGUIP.h"
 #include "game/gui/RestartGameGUIP.h"
 #include "game/gui/ReviveGUI.h"
 #include "game/gui/RipGUI.h"
 #include "game/gui/SaveGameGUI.h"
+#include "game/gui/SelectBotViewGUI.h"
+#include "game/gui/SelectViewGUI.h"
+#include "game/gui/SettingGUIP.h"
+#include "game/gui/SettingGroupP.h"
 #include "game/gui/SettingToggle.h"
 #include "game/gui/SkipGUI.h"
 #include "game/gui/StageProgressUI.h"
@@ -334,6 +341,14 @@ void RegisterGameList() {
     ToggleAlphaGroup::RegisterType();
     StageProgressUI::RegisterType();
     ImageFillFollow::RegisterType();
+    // The play, settings and choice screens, and the tutorials of the controls.
+    PlayGUIP::RegisterType();
+    SettingGUIP::RegisterType();
+    SettingGroupP::RegisterType();
+    SelectViewGUI::RegisterType();
+    SelectBotViewGUI::RegisterType();
+    CheatingGroup::RegisterType();
+    MovingTutorial::RegisterType();
 }
 
 }  // namespace

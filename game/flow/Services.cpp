@@ -275,6 +275,18 @@ void Services::SoftVibrate() {
     VornExtension::Vibrator::SoftVibrate();
 }
 
+namespace {
+engine::Static<Services::CheatingSource> cheatingSource;
+}  // namespace
+
+void Services::SetCheatingSource(CheatingSource source) {
+    cheatingSource = std::move(source);
+}
+
+bool Services::IsCheating() {
+    return *cheatingSource && (*cheatingSource)();
+}
+
 void Services::ReportWorldLoaded(const std::string& worldID) {
     Tell([&](ServiceListener& listener) { listener.OnWorldLoaded(worldID); });
 }

@@ -91,6 +91,12 @@ class Services {
     // A soft haptic pulse, when the player allows vibration (Vibrator).
     static void SoftVibrate();
 
+    // Whether the ad manager runs in its ad-free test mode (AdManager's IsCheating), as the services layer
+    // hands it in; false without it.
+    using CheatingSource = std::function<bool()>;
+    static void SetCheatingSource(CheatingSource source);
+    static bool IsCheating();
+
     // Tells the listeners that the world `worldID` is loaded and in play (WorldLoader).
     static void ReportWorldLoaded(const std::string& worldID);
 

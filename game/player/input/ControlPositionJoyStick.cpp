@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/input/Input.h"
 #include "engine/input/StickInput.h"
 #include "engine/resources/TypeRegistry.h"
@@ -65,6 +66,21 @@ engine::Vector2 ControlPositionJoyStick::MoveInput() const {
     if (glm::dot(keys, keys) >= kKeysHeld) return keys;
     const engine::Joystick* joystick = _mJoyStick.Get();
     return joystick ? engine::StickInput::Clamp(joystick->Direction()) : engine::Vector2(0.f);
+}
+
+namespace {
+// The scripted thumb's input while a script holds one.
+engine::Static<std::optional<engine::Vector2>> scriptedInput;
+}  // namespace
+
+void ControlPositionJoyStick::HoldScriptedInput(engine::Vector2 input) {
+    *scriptedInput = input;
+    if (engine::Joystick* joystick = _mJoyStick.Get()) joystick->input = input;
+}
+
+void ControlPositionJoyStick::OnEnable() {
+    engine::Joystick* joystick = _mJoyStick.Get();
+    if (joystick && scriptedInput->has_value()) joystick->input = **scriptedInput;
 }
 
 void ControlPositionJoyStick::Update() {

@@ -45,6 +45,9 @@ class ControlPositionJoyStick : public engine::Component,
     void SetMainJoyStick(engine::Joystick* joystick);
     // The input this frame's report carries.
     engine::Vector2 MoveInput() const;
+    // An input script's thumb ("move"): on the stick until the next move, and put back on it whenever the
+    // area is shown again (the play screen closes at a death and opens at the revival).
+    void HoldScriptedInput(engine::Vector2 input);
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
@@ -52,6 +55,7 @@ class ControlPositionJoyStick : public engine::Component,
     void OnInitializePotentialDrag(engine::PointerEventData& eventData) override;
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
     void OnApplicationFocus(bool focused) override;

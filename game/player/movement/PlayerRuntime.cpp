@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Joystick.h"
 #include "engine/ui/UiQuery.h"
 #include "game/player/input/ControlPositionJoyStick.h"
 #include "game/player/input/InputButtonP.h"
@@ -17,16 +16,19 @@
 
 namespace {
 
-// The stick of the first movement area in the loaded scenes that has one.
-engine::Joystick* FindMoveJoystick() {
-    engine::Joystick* found = nullptr;
+// The first movement area with a stick in the loaded scenes. The play screen's area counts while the screen
+// is closed (a move then waits there for its reopening); prefab templates, kept under an inactive root, do
+// not.
+ControlPositionJoyStick* FindMoveArea() {
+    ControlPositionJoyStick* found = nullptr;
     engine::Engine::Current().Scenes().ForEachScene([&found](engine::Scene& scene) {
         for (engine::GameObject* root : scene.RootObjects()) {
             if (found) return;
+            if (!root->ActiveSelf()) continue;
             for (ControlPositionJoyStick* area :
                  root->GetComponentsInChildren<ControlPositionJoyStick>(true)) {
                 if (area->_mJoyStick) {
-                    found = area->_mJoyStick.Get();
+                    found = area;
                     return;
                 }
             }
@@ -35,17 +37,18 @@ engine::Joystick* FindMoveJoystick() {
     return found;
 }
 
-// The stick keeps the input until the next "move", as a thumb would hold it.
+// The stick keeps the input until the next "move", as a thumb would hold it, and gets it back when the
+// play screen reopens after a revival.
 void Move(const engine::InputScriptAction& action) {
-    engine::Joystick* joystick = FindMoveJoystick();
-    if (!joystick) {
+    ControlPositionJoyStick* area = FindMoveArea();
+    if (!area) {
         engine::Log::Error(
             fmt::format("input script line {}: \"move\" found no movement joystick in the "
                         "loaded scenes; the play controls must be loaded first",
                         action.line));
         return;
     }
-    joystick->input = action.vector;
+    area->HoldScriptedInput(action.vector);
 }
 
 void Look(const engine::InputScriptAction& action) {

@@ -51,7 +51,7 @@ class HazardRoomsRun : public testing::Test {
     engine::ExitCode Run(const std::string& route) {
         engine::AppOptions options;
         options.headless = true;
-        options.frames = 6400;
+        options.frames = 6600;
         options.dataDir = work / "data";
         options.contentDir = ROOMRUN_CONTENT_DIR;
         options.inputScript = fs::path(ROOMRUN_CONTENT_DIR).parent_path() / "app" / "scenarios" / route;

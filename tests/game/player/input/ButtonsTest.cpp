@@ -23,7 +23,7 @@ TEST_F(ButtonsTest, JumpPressHoldAndReleaseEachShowForExactlyOneFrame) {
         const char* name;
         bool pressDown, pressing, pressUp, jump;
     };
-    const engine::Vector2 jump = CenterOf("PlayControls/Jump");
+    const engine::Vector2 jump = CenterOf("PlayGUIP/normalGroup/jumpButton");
     InputSystem::BeginTouch(3, jump);
     const std::vector<Step> expected{
         {"pressed", true, true, false, true},
@@ -46,19 +46,21 @@ TEST_F(ButtonsTest, JumpPressHoldAndReleaseEachShowForExactlyOneFrame) {
     EXPECT_FALSE(seen.jumpData.IsPressUp);
 
     // A tap pressed and released between two frames still jumps once.
-    ASSERT_TRUE(engine::UiQuery::Tap("PlayControls/Jump"));
+    ASSERT_TRUE(engine::UiQuery::Tap("PlayGUIP/normalGroup/jumpButton"));
     EXPECT_TRUE(Frame().jump);
     EXPECT_FALSE(Frame().jump);
 
     // A button that does not respond takes no press.
-    engine::UiQuery::Find("PlayControls/Jump")->GetComponent<InputButtonP>()->SetInteractable(false);
-    ASSERT_TRUE(engine::UiQuery::Tap("PlayControls/Jump"));
+    engine::UiQuery::Find("PlayGUIP/normalGroup/jumpButton")
+        ->GetComponent<InputButtonP>()
+        ->SetInteractable(false);
+    ASSERT_TRUE(engine::UiQuery::Tap("PlayGUIP/normalGroup/jumpButton"));
     EXPECT_FALSE(Frame().jump);
 }
 
 TEST_F(ButtonsTest, FlyButtonsAreHeldByIdTogetherAndApart) {
-    InputSystem::BeginTouch(1, CenterOf("PlayControls/Up"));
-    InputSystem::BeginTouch(2, CenterOf("PlayControls/Down"));
+    InputSystem::BeginTouch(1, CenterOf("PlayGUIP/flyGroup/upButton"));
+    InputSystem::BeginTouch(2, CenterOf("PlayGUIP/flyGroup/downButton"));
     PressSnapshot seen = Frame();
     EXPECT_TRUE(seen.up);
     EXPECT_TRUE(seen.down);
@@ -66,13 +68,13 @@ TEST_F(ButtonsTest, FlyButtonsAreHeldByIdTogetherAndApart) {
     EXPECT_TRUE(manager->IsPressing("Up"));
     EXPECT_FALSE(manager->IsPressing("Jump"));
 
-    InputSystem::EndTouch(1, CenterOf("PlayControls/Up"));
+    InputSystem::EndTouch(1, CenterOf("PlayGUIP/flyGroup/upButton"));
     seen = Frame();
     EXPECT_FALSE(seen.up);
     EXPECT_TRUE(seen.down);
 
     // Hiding a held button (flying ends, jump is shown again) ends its hold.
-    engine::GameObject* down = engine::UiQuery::Find("PlayControls/Down");
+    engine::GameObject* down = engine::UiQuery::Find("PlayGUIP/flyGroup/downButton");
     down->SetActive(false);
     EXPECT_TRUE(manager->GetInputData("Down").IsPressUp);
     seen = Frame();
@@ -111,7 +113,7 @@ TEST_F(ButtonsTest, AHoldNamesAButtonOfThePlayControlsAndNeedsItShown) {
     EXPECT_TRUE(log.HasError("'hold.jsonl' line 2: 'hold' names no input button 'Left'"));
 
     // A hidden button takes no finger.
-    engine::UiQuery::Find("PlayControls/Down")->SetActive(false);
+    engine::UiQuery::Find("PlayGUIP/flyGroup/downButton")->SetActive(false);
     engine::InputScriptAction hold;
     hold.name = "hold";
     hold.text = "Down";

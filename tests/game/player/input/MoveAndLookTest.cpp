@@ -1,9 +1,12 @@
 #include <cmath>
 
+#include "engine/app/InputScriptAction.h"
+#include "engine/app/InputScriptActions.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "game/player/movement/PlayerRuntime.h"
 #include "tests/game/player/input/PlayControlsFixture.h"
 
 using engine::InputSystem;
@@ -41,8 +44,8 @@ TEST_F(MoveTest, JoystickAppearsUnderTheThumbAndPublishesItsDeflection) {
     for (const Case& c : cases) {
         InputSystem::BeginTouch(1, kThumb);
         engine.Tick();
-        EXPECT_VEC_NEAR(CenterOf("PlayControls/MoveArea/Joystick"), kThumb, c.name);
-        EXPECT_VEC_NEAR(CenterOf("PlayControls/MoveArea/Joystick/Background"), kThumb, c.name);
+        EXPECT_VEC_NEAR(CenterOf("PlayGUIP/MoveArea/Joystick"), kThumb, c.name);
+        EXPECT_VEC_NEAR(CenterOf("PlayGUIP/MoveArea/Joystick/Background"), kThumb, c.name);
         EXPECT_VEC_NEAR(move, Vector2(0.f), c.name);
         InputSystem::MoveTouch(1, kThumb + c.drag);
         engine.Tick();
@@ -52,7 +55,7 @@ TEST_F(MoveTest, JoystickAppearsUnderTheThumbAndPublishesItsDeflection) {
         InputSystem::EndTouch(1, kThumb + c.drag);
         engine.Tick();
         EXPECT_EQ(move, Vector2(0.f)) << c.name;
-        EXPECT_EQ(engine::UiQuery::Find("PlayControls/MoveArea/Joystick/Background"), nullptr)
+        EXPECT_EQ(engine::UiQuery::Find("PlayGUIP/MoveArea/Joystick/Background"), nullptr)
             << c.name << ": the background hides on release";
     }
 }
@@ -76,6 +79,33 @@ TEST_F(MoveTest, KeysGiveFullLengthInputAndWinOverTheJoystick) {
     for (int i = 0; i < 30; ++i)
         engine.Tick();
     EXPECT_VEC_NEAR(move, Vector2(0.5f, 0.f), "the joystick again once the axes have settled");
+}
+
+TEST_F(MoveTest, AScriptedMoveStaysOnTheStickWhenThePlayScreenClosesAndReopens) {
+    RegisterPlayerRuntime();
+    engine::InputScriptAction walk;
+    walk.name = "move";
+    walk.vector = {0.f, 1.f};
+    walk.line = 1;
+    ASSERT_TRUE(engine::InputScriptActions::Dispatch(walk));
+    engine.Tick();
+    EXPECT_VEC_NEAR(move, walk.vector, "held");
+
+    // A death closes the play screen, which lets go of every finger; the revival opens it again.
+    engine::GameObject* screen = engine::UiQuery::Find("PlayGUIP");
+    ASSERT_NE(screen, nullptr);
+    screen->SetActive(false);
+    screen->SetActive(true);
+    engine.Tick();
+    EXPECT_VEC_NEAR(move, walk.vector, "after the screen came back");
+
+    walk.vector = {0.f, 0.f};
+    ASSERT_TRUE(engine::InputScriptActions::Dispatch(walk));
+    screen->SetActive(false);
+    screen->SetActive(true);
+    engine.Tick();
+    EXPECT_EQ(move, Vector2(0.f)) << "the next move let go";
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(MoveTest, PauseAndFocusReleaseTheJoystickAndTheLookPanel) {
@@ -153,11 +183,11 @@ TEST_F(LookTest, PanelFollowsItsOwnFingerByIdAndSwallowsTheFirstMovement) {
     EXPECT_EQ(looks[3], Vector2(8.f, 0.f));
     InputSystem::EndTouch(5, kLookFinger);
     engine.Tick();
-    EXPECT_FALSE(engine::UiQuery::Find("PlayControls/LookPanel")->GetComponent<UITouchPanelP>()->isTouched);
+    EXPECT_FALSE(engine::UiQuery::Find("PlayGUIP/LookPanel")->GetComponent<UITouchPanelP>()->isTouched);
 }
 
 TEST_F(LookTest, AFingerThatVanishedStopsTheLookInsteadOfSwingingIt) {
-    auto* panel = engine::UiQuery::Find("PlayControls/LookPanel")->GetComponent<UITouchPanelP>();
+    auto* panel = engine::UiQuery::Find("PlayGUIP/LookPanel")->GetComponent<UITouchPanelP>();
     // A press whose finger is not (or no longer) on the glass, with no release to come.
     engine::PointerEventData press;
     press.pointerId = 6;
@@ -169,7 +199,7 @@ TEST_F(LookTest, AFingerThatVanishedStopsTheLookInsteadOfSwingingIt) {
 }
 
 TEST_F(LookTest, DisabledPanelLetsGoOfItsTouchAfterATenthOfASecond) {
-    engine::GameObject* panelObject = engine::UiQuery::Find("PlayControls/LookPanel");
+    engine::GameObject* panelObject = engine::UiQuery::Find("PlayGUIP/LookPanel");
     auto* panel = panelObject->GetComponent<UITouchPanelP>();
     InputSystem::BeginTouch(2, kLookFinger);
     engine.Tick();

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Subscription.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
@@ -36,8 +37,9 @@ class InputProbe : public engine::Component {
     PressSnapshot last;
 };
 
-// The authored play controls on the headless 1280 × 720 screen (one canvas unit per pixel), an input
-// manager, and what the controls publish: the last movement input and every look delta.
+// The play screen's controls on the headless 1280 × 720 screen (one canvas unit per pixel), every one of
+// them shown (the screen shows Jump or Up/Down, by whether the player flies), an input manager, and what
+// the controls publish: the last movement input and every look delta.
 class PlayControlsFixture : public ::testing::Test, public TestWorld {
   protected:
     PlayControlsFixture() {
@@ -47,13 +49,19 @@ class PlayControlsFixture : public ::testing::Test, public TestWorld {
         engine::Resources::SetRoot(ROOMRUN_CONTENT_DIR);
         manager = engine::GameObject::Create("InputManager")->AddComponent<InputManagerP>();
         probe = engine::GameObject::Create("Probe")->AddComponent<InputProbe>();
-        engine::GameObject* prefab = engine::Resources::LoadPrefab("Prefabs/UI/PlayControls");
+        engine::GameObject* prefab = engine::Resources::LoadPrefab("GUI/PlayGUIP");
         EXPECT_NE(prefab, nullptr);
-        if (prefab) engine::Instantiate(*prefab)->SetName("PlayControls");
+        engine::GameObject* screen = prefab ? engine::Instantiate(*prefab) : nullptr;
+        if (screen) screen->SetName("PlayGUIP");
         moveChanged =
             ControlPositionJoyStick::OnChangeMoveInput.Add([this](engine::Vector2 input) { move = input; });
         looked = UITouchPanelP::OnChangeInput.Add([this](engine::Vector2 delta) { looks.push_back(delta); });
         engine.Tick();
+        for (const char* group : {"flyGroup", "normalGroup"}) {
+            engine::Transform* controls = screen ? screen->transform().Find(group) : nullptr;
+            EXPECT_NE(controls, nullptr) << group;
+            if (controls) controls->gameObject().SetActive(true);
+        }
         EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     }
 

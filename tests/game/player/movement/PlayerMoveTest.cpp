@@ -17,6 +17,7 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiSystem.h"
+#include "game/gui/PlayGUIP.h"
 #include "game/player/PlayerP.h"
 #include "game/player/input/ControlPositionJoyStick.h"
 #include "game/player/input/InputManagerP.h"
@@ -278,11 +279,15 @@ TEST_F(PlayerMoveTest, AJetpackFliesUpAndDownWithoutGravityOrJumps) {
 TEST_F(PlayerMoveTest, AScriptedHoldOfTheUpButtonFliesAJetpackUpForItsFrames) {
     UseGameContent();
     engine::UiSystem::Install(engine);
-    engine::GameObject* controls = engine::Resources::LoadPrefab("Prefabs/UI/PlayControls");
-    ASSERT_NE(controls, nullptr);
-    engine::Instantiate(*controls)->SetName("PlayControls");
+    engine::GameObject* screen = engine::Resources::LoadPrefab("GUI/PlayGUIP");
+    ASSERT_NE(screen, nullptr);
+    auto* playScreen = engine::Instantiate(*screen)->GetComponent<PlayGUIP>();
+    ASSERT_NE(playScreen, nullptr);
     RegisterPlayerRuntime();
     player->SetFlying(true);
+    engine.Tick();
+    // The play screen shows Up and Down while the player flies.
+    playScreen->ToggleFly(true);
     // Space held for 60 frames, as the desk-top keys fly up: how far the same hold of Up must climb.
     Place({0.f, 5.f, 0.f});
     engine.RunFrames(30);
