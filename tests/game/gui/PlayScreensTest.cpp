@@ -15,8 +15,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "extension/PlayerDatas.h"
 #include "extension/VornEManager.h"
+#include "extension/audio/VornAudioSettings.h"
 #include "game/GameTypes.h"
 #include "game/flow/DataManagerP.h"
 #include "game/flow/Services.h"
@@ -229,6 +232,28 @@ TEST_F(PlayScreensTest, TheSlidersStartAtTheStoredSettingsAndStoreEveryMove) {
     EXPECT_FLOAT_EQ(DataManagerP::SensitiveSeting(), 0.1f);
     EXPECT_EQ(fovs, std::vector<float>{0.8f});
     EXPECT_EQ(sensitivities, std::vector<float>{0.1f});
+}
+
+TEST_F(PlayScreensTest, TheSettingsSwitchesShowAndStoreMusicSoundAndVibration) {
+    using VornExtension::PlayerDatas;
+    using VornExtension::Audio::AudioMixerGroupType;
+    using VornExtension::Audio::VornAudioSettings;
+    VornAudioSettings::SetOn(AudioMixerGroupType::SFX, false);
+    OpenScreen<SettingGUIP>("SettingGUIP");
+    Settle();
+    const std::string toggles = "SettingGUIP/Panel/Toggles/";
+    auto icon = [&](const char* toggle) {
+        return engine::UiQuery::Find(toggles + toggle + "/Button/Icon")->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(icon("SoundToggle"), "<icon=mute>") << "the switch shows the stored state when it opens";
+
+    Tap(toggles + "MusicToggle/Button");
+    Tap(toggles + "SoundToggle/Button");
+    Tap(toggles + "VibrateToggle/Button");
+    EXPECT_FALSE(VornAudioSettings::IsOn(AudioMixerGroupType::BgMusic));
+    EXPECT_TRUE(VornAudioSettings::IsOn(AudioMixerGroupType::SFX));
+    EXPECT_FALSE(PlayerDatas::CanVibrate());
+    EXPECT_EQ(icon("MusicToggle"), "<icon=mute>");
 }
 
 TEST_F(PlayScreensTest, TheFirstLaunchViewChoiceStoresTheViewLogsItAndCloses) {
