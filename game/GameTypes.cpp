@@ -50,6 +50,7 @@
 #include "game/gui/AudioSettingSlider.h"
 #include "game/gui/AudioToggle.h"
 #include "game/gui/BlockPopupArea.h"
+#include "game/gui/BuyButtonP.h"
 #include "game/gui/CheckPointGUI.h"
 #include "game/gui/CheckPointItem.h"
 #include "game/gui/CoinBarP.h"
@@ -68,6 +69,7 @@
 #include "game/gui/NoInternetGUI.h"
 #include "game/gui/RestartGameGUIP.h"
 #include "game/gui/ReviveGUI.h"
+#include "game/gui/RewardButtonP.h"
 #include "game/gui/RipGUI.h"
 #include "game/gui/SaveGameGUI.h"
 #include "game/gui/SettingToggle.h"
@@ -334,6 +336,10 @@ void RegisterGameList() {
     ToggleAlphaGroup::RegisterType();
     StageProgressUI::RegisterType();
     ImageFillFollow::RegisterType();
+
+    // The purchase buttons.
+    BuyButtonP::RegisterType();
+    RewardButtonP::RegisterType();
 }
 
 }  // namespace
