@@ -72,7 +72,10 @@
 #include "game/gui/RewardButtonP.h"
 #include "game/gui/RipGUI.h"
 #include "game/gui/SaveGameGUI.h"
+#include "game/gui/SelectSkinListP.h"
 #include "game/gui/SettingToggle.h"
+#include "game/gui/SkinGUIP.h"
+#include "game/gui/SkinItemP.h"
 #include "game/gui/SkipGUI.h"
 #include "game/gui/StageProgressUI.h"
 #include "game/gui/TMPCountdown.h"
@@ -340,6 +343,11 @@ void RegisterGameList() {
     // The purchase buttons.
     BuyButtonP::RegisterType();
     RewardButtonP::RegisterType();
+
+    // The skin shop.
+    SkinGUIP::RegisterType();
+    SelectSkinListP::RegisterType();
+    SkinItemP::RegisterType();
 }
 
 }  // namespace
