@@ -82,6 +82,7 @@
 #include "game/gui/TimeCounterP.h"
 #include "game/gui/TimeDisplayP.h"
 #include "game/gui/ToggleAlphaGroup.h"
+#include "game/gui/VehicleButton.h"
 #include "game/gui/VehicleUI.h"
 #include "game/gui/VibrateToggler.h"
 #include "game/items/InteractableObject.h"
@@ -348,6 +349,9 @@ void RegisterGameList() {
     SkinGUIP::RegisterType();
     SelectSkinListP::RegisterType();
     SkinItemP::RegisterType();
+
+    // The HUD's vehicle button.
+    VehicleButton::RegisterType();
 }
 
 }  // namespace
