@@ -50,6 +50,7 @@
 #include "game/gui/AudioSettingSlider.h"
 #include "game/gui/AudioToggle.h"
 #include "game/gui/BlockPopupArea.h"
+#include "game/gui/BuyButtonP.h"
 #include "game/gui/CheatingGroup.h"
 #include "game/gui/CheckPointGUI.h"
 #include "game/gui/CheckPointItem.h"
@@ -71,19 +72,24 @@
 #include "game/gui/PlayGUIP.h"
 #include "game/gui/RestartGameGUIP.h"
 #include "game/gui/ReviveGUI.h"
+#include "game/gui/RewardButtonP.h"
 #include "game/gui/RipGUI.h"
 #include "game/gui/SaveGameGUI.h"
 #include "game/gui/SelectBotViewGUI.h"
+#include "game/gui/SelectSkinListP.h"
 #include "game/gui/SelectViewGUI.h"
 #include "game/gui/SettingGUIP.h"
 #include "game/gui/SettingGroupP.h"
 #include "game/gui/SettingToggle.h"
+#include "game/gui/SkinGUIP.h"
+#include "game/gui/SkinItemP.h"
 #include "game/gui/SkipGUI.h"
 #include "game/gui/StageProgressUI.h"
 #include "game/gui/TMPCountdown.h"
 #include "game/gui/TimeCounterP.h"
 #include "game/gui/TimeDisplayP.h"
 #include "game/gui/ToggleAlphaGroup.h"
+#include "game/gui/VehicleButton.h"
 #include "game/gui/VehicleUI.h"
 #include "game/gui/VibrateToggler.h"
 #include "game/items/InteractableObject.h"
@@ -349,6 +355,18 @@ void RegisterGameList() {
     SelectBotViewGUI::RegisterType();
     CheatingGroup::RegisterType();
     MovingTutorial::RegisterType();
+
+    // The purchase buttons.
+    BuyButtonP::RegisterType();
+    RewardButtonP::RegisterType();
+
+    // The skin shop.
+    SkinGUIP::RegisterType();
+    SelectSkinListP::RegisterType();
+    SkinItemP::RegisterType();
+
+    // The HUD's vehicle button.
+    VehicleButton::RegisterType();
 }
 
 }  // namespace

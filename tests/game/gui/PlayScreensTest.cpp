@@ -113,6 +113,9 @@ TEST_F(PlayScreensTest, HidingTheInterfaceTwiceRestoresItAndItsButtonsWorkWhileH
     EXPECT_EQ(services.Events("select_view"), std::vector<std::string>{"select_view (view=fps)"});
     Tap("PlayGUIP/TopBar/shopButton");
     EXPECT_TRUE(services.Opened("SkinGUIP"));
+    // The shop covers the play screen until it is closed.
+    Services::CloseScreen("SkinGUIP");
+    Settle();
     Tap("PlayGUIP/TopBar/toggleAlphaButton");
     EXPECT_TRUE(play->isShowing);
     EXPECT_EQ(group->alpha, 1.f);
