@@ -4,9 +4,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Instantiate.h"
 
 namespace VornExtension {
+
+namespace {
+// As the engine's routine waits: frame durations such as 1/60 do not add up exactly, and a one-second
+// lifetime must end on frame 60.
+constexpr double kTimeTolerance = 1e-9;
+}  // namespace
 
 RecylableObject* PoolObjects::GetNewObject(const RecylableObject& source) {
     const std::string& key = source.PoolName();
@@ -54,6 +61,35 @@ void PoolObjects::Enqueue(RecylableObject& object) {
 size_t PoolObjects::QueuedCount(std::string_view poolName) const {
     const auto found = instantiatedObjects_.find(poolName);
     return found == instantiatedObjects_.end() ? 0 : found->second.size();
+}
+
+void PoolObjects::WatchLifetime(RecylableObject& object) {
+    if (object.inLifetimeList_) return;
+    object.inLifetimeList_ = true;
+    lifetimes_.emplace_back(&object);
+}
+
+void PoolObjects::Update() {
+    const engine::Time::Clock& clock = engine::Time::Internal();
+    // Index loop: a return may hand out objects (OnRecyle), which join the end of the list.
+    size_t kept = 0;
+    for (size_t i = 0; i < lifetimes_.size(); ++i) {
+        RecylableObject* object = lifetimes_[i].Get();
+        if (object && object->autoRecyleArmed_ &&
+            !(clock.frameCount > object->recyleFrom_ &&
+              clock.gameTime + kTimeTolerance >= object->recyleAt_)) {
+            if (kept != i) lifetimes_[kept] = std::move(lifetimes_[i]);
+            ++kept;
+            continue;
+        }
+        if (!object) continue;
+        object->inLifetimeList_ = false;
+        if (!object->autoRecyleArmed_) continue;
+        object->autoRecyleArmed_ = false;
+        // Handed out again from within its own return, it joins the end of the list anew.
+        object->Recyle();
+    }
+    lifetimes_.resize(kept);
 }
 
 RecylableObject* PoolObjects::MakeCopy(const RecylableObject& source) {

@@ -64,6 +64,12 @@ class PoolObjects : public AutoInstantiateSingletonVorn<PoolObjects> {
     // Objects waiting in the pool (destroyed ones included until they come up).
     size_t QueuedCount(std::string_view poolName) const;
 
+    // Puts an object whose lifetime just began on the list of automatic returns (RecylableObject::OnSpawn).
+    void WatchLifetime(RecylableObject& object);
+    // Returns the objects whose lifetime is over, on the frame a routine waiting out the lifetime would
+    // have: the first after the hand-out whose game time reaches it.
+    void Update() override;
+
   private:
     static RecylableObject* MakeCopy(const RecylableObject& source);
     static void PlaceUnder(RecylableObject& object, engine::Transform* parent);
@@ -76,6 +82,9 @@ class PoolObjects : public AutoInstantiateSingletonVorn<PoolObjects> {
     };
     std::unordered_map<std::string, std::deque<engine::Ref<RecylableObject>>, KeyHash, std::equal_to<>>
         instantiatedObjects_;
+    // Objects with a lifetime running, in hand-out order; an object is listed once however often it is
+    // handed out, and leaves the list when its lifetime ends or is cancelled. The list keeps its capacity.
+    std::vector<engine::Ref<RecylableObject>> lifetimes_;
 };
 
 }  // namespace VornExtension
