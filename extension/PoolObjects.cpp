@@ -40,10 +40,9 @@ void PoolObjects::Destroy(RecylableObject& object) {
 RecylableObject* PoolObjects::Dequeue(std::string_view poolName) {
     const auto found = instantiatedObjects_.find(poolName);
     if (found == instantiatedObjects_.end()) return nullptr;
-    auto& queue = found->second;
-    while (!queue.empty()) {
-        RecylableObject* object = queue.front().Get();
-        queue.pop_front();
+    Queue& queue = found->second;
+    while (queue.Size() > 0) {
+        RecylableObject* object = queue.Pop().Get();
         // Gone with its scene, or about to be at the end of this frame.
         if (object && !object->gameObject().IsDestroying()) return object;
     }
@@ -53,14 +52,32 @@ RecylableObject* PoolObjects::Dequeue(std::string_view poolName) {
 void PoolObjects::Enqueue(RecylableObject& object) {
     const std::string& key = object.PoolName();
     auto found = instantiatedObjects_.find(key);
-    if (found == instantiatedObjects_.end())
-        found = instantiatedObjects_.emplace(key, std::deque<engine::Ref<RecylableObject>>{}).first;
-    found->second.emplace_back(&object);
+    if (found == instantiatedObjects_.end()) found = instantiatedObjects_.emplace(key, Queue{}).first;
+    found->second.Push(object);
 }
 
 size_t PoolObjects::QueuedCount(std::string_view poolName) const {
     const auto found = instantiatedObjects_.find(poolName);
-    return found == instantiatedObjects_.end() ? 0 : found->second.size();
+    return found == instantiatedObjects_.end() ? 0 : found->second.Size();
+}
+
+void PoolObjects::Queue::Push(RecylableObject& object) {
+    // The handed-out front is dropped before the vector would have to grow, so it grows only to the
+    // largest number of objects waiting at once.
+    if (head > 0 && items.size() == items.capacity()) {
+        items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(head));
+        head = 0;
+    }
+    items.emplace_back(&object);
+}
+
+engine::Ref<RecylableObject> PoolObjects::Queue::Pop() {
+    engine::Ref<RecylableObject> object = std::move(items[head]);
+    if (++head == items.size()) {
+        items.clear();
+        head = 0;
+    }
+    return object;
 }
 
 void PoolObjects::WatchLifetime(RecylableObject& object) {

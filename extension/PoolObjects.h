@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -80,8 +79,16 @@ class PoolObjects : public AutoInstantiateSingletonVorn<PoolObjects> {
         using is_transparent = void;
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
-    std::unordered_map<std::string, std::deque<engine::Ref<RecylableObject>>, KeyHash, std::equal_to<>>
-        instantiatedObjects_;
+    // A first-in first-out queue over a vector that keeps its room: a deque taking objects at one end and
+    // handing them out at the other allocates a block every few dozen returns, forever.
+    struct Queue {
+        std::vector<engine::Ref<RecylableObject>> items;
+        size_t head = 0;  // items before it were handed out
+        size_t Size() const { return items.size() - head; }
+        void Push(RecylableObject& object);
+        engine::Ref<RecylableObject> Pop();
+    };
+    std::unordered_map<std::string, Queue, KeyHash, std::equal_to<>> instantiatedObjects_;
     // Objects with a lifetime running, in hand-out order; an object is listed once however often it is
     // handed out, and leaves the list when its lifetime ends or is cancelled. The list keeps its capacity.
     std::vector<engine::Ref<RecylableObject>> lifetimes_;

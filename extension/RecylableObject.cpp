@@ -20,7 +20,7 @@ const std::string& RecylableObject::PoolName() const {
 void RecylableObject::OnSpawn() {
     autoRecyleArmed_ = false;
     // As a routine would, the lifetime only runs on an object active in the scene.
-    if (!isAutoRecyle || !IsActiveAndEnabled()) return;
+    if (!isAutoRecyle || !gameObject().ActiveInHierarchy()) return;
     autoRecyleArmed_ = true;
     const engine::Time::Clock& clock = engine::Time::Internal();
     recyleAt_ = clock.gameTime + timeAutoRecyle;
