@@ -4,9 +4,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Instantiate.h"
 
 namespace VornExtension {
+
+namespace {
+// As the engine's routine waits: frame durations such as 1/60 do not add up exactly, and a one-second
+// lifetime must end on frame 60.
+constexpr double kTimeTolerance = 1e-9;
+}  // namespace
 
 RecylableObject* PoolObjects::GetNewObject(const RecylableObject& source) {
     const std::string& key = source.PoolName();
@@ -33,10 +40,9 @@ void PoolObjects::Destroy(RecylableObject& object) {
 RecylableObject* PoolObjects::Dequeue(std::string_view poolName) {
     const auto found = instantiatedObjects_.find(poolName);
     if (found == instantiatedObjects_.end()) return nullptr;
-    auto& queue = found->second;
-    while (!queue.empty()) {
-        RecylableObject* object = queue.front().Get();
-        queue.pop_front();
+    Queue& queue = found->second;
+    while (queue.Size() > 0) {
+        RecylableObject* object = queue.Pop().Get();
         // Gone with its scene, or about to be at the end of this frame.
         if (object && !object->gameObject().IsDestroying()) return object;
     }
@@ -46,14 +52,61 @@ RecylableObject* PoolObjects::Dequeue(std::string_view poolName) {
 void PoolObjects::Enqueue(RecylableObject& object) {
     const std::string& key = object.PoolName();
     auto found = instantiatedObjects_.find(key);
-    if (found == instantiatedObjects_.end())
-        found = instantiatedObjects_.emplace(key, std::deque<engine::Ref<RecylableObject>>{}).first;
-    found->second.emplace_back(&object);
+    if (found == instantiatedObjects_.end()) found = instantiatedObjects_.emplace(key, Queue{}).first;
+    found->second.Push(object);
 }
 
 size_t PoolObjects::QueuedCount(std::string_view poolName) const {
     const auto found = instantiatedObjects_.find(poolName);
-    return found == instantiatedObjects_.end() ? 0 : found->second.size();
+    return found == instantiatedObjects_.end() ? 0 : found->second.Size();
+}
+
+void PoolObjects::Queue::Push(RecylableObject& object) {
+    // The handed-out front is dropped before the vector would have to grow, so it grows only to the
+    // largest number of objects waiting at once.
+    if (head > 0 && items.size() == items.capacity()) {
+        items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(head));
+        head = 0;
+    }
+    items.emplace_back(&object);
+}
+
+engine::Ref<RecylableObject> PoolObjects::Queue::Pop() {
+    engine::Ref<RecylableObject> object = std::move(items[head]);
+    if (++head == items.size()) {
+        items.clear();
+        head = 0;
+    }
+    return object;
+}
+
+void PoolObjects::WatchLifetime(RecylableObject& object) {
+    if (object.inLifetimeList_) return;
+    object.inLifetimeList_ = true;
+    lifetimes_.emplace_back(&object);
+}
+
+void PoolObjects::Update() {
+    const engine::Time::Clock& clock = engine::Time::Internal();
+    // Index loop: a return may hand out objects (OnRecyle), which join the end of the list.
+    size_t kept = 0;
+    for (size_t i = 0; i < lifetimes_.size(); ++i) {
+        RecylableObject* object = lifetimes_[i].Get();
+        if (object && object->autoRecyleArmed_ &&
+            !(clock.frameCount > object->recyleFrom_ &&
+              clock.gameTime + kTimeTolerance >= object->recyleAt_)) {
+            if (kept != i) lifetimes_[kept] = std::move(lifetimes_[i]);
+            ++kept;
+            continue;
+        }
+        if (!object) continue;
+        object->inLifetimeList_ = false;
+        if (!object->autoRecyleArmed_) continue;
+        object->autoRecyleArmed_ = false;
+        // Handed out again from within its own return, it joins the end of the list anew.
+        object->Recyle();
+    }
+    lifetimes_.resize(kept);
 }
 
 RecylableObject* PoolObjects::MakeCopy(const RecylableObject& source) {

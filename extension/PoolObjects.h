@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -64,6 +63,12 @@ class PoolObjects : public AutoInstantiateSingletonVorn<PoolObjects> {
     // Objects waiting in the pool (destroyed ones included until they come up).
     size_t QueuedCount(std::string_view poolName) const;
 
+    // Puts an object whose lifetime just began on the list of automatic returns (RecylableObject::OnSpawn).
+    void WatchLifetime(RecylableObject& object);
+    // Returns the objects whose lifetime is over, on the frame a routine waiting out the lifetime would
+    // have: the first after the hand-out whose game time reaches it.
+    void Update() override;
+
   private:
     static RecylableObject* MakeCopy(const RecylableObject& source);
     static void PlaceUnder(RecylableObject& object, engine::Transform* parent);
@@ -74,8 +79,19 @@ class PoolObjects : public AutoInstantiateSingletonVorn<PoolObjects> {
         using is_transparent = void;
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
-    std::unordered_map<std::string, std::deque<engine::Ref<RecylableObject>>, KeyHash, std::equal_to<>>
-        instantiatedObjects_;
+    // A first-in first-out queue over a vector that keeps its room: a deque taking objects at one end and
+    // handing them out at the other allocates a block every few dozen returns, forever.
+    struct Queue {
+        std::vector<engine::Ref<RecylableObject>> items;
+        size_t head = 0;  // items before it were handed out
+        size_t Size() const { return items.size() - head; }
+        void Push(RecylableObject& object);
+        engine::Ref<RecylableObject> Pop();
+    };
+    std::unordered_map<std::string, Queue, KeyHash, std::equal_to<>> instantiatedObjects_;
+    // Objects with a lifetime running, in hand-out order; an object is listed once however often it is
+    // handed out, and leaves the list when its lifetime ends or is cancelled. The list keeps its capacity.
+    std::vector<engine::Ref<RecylableObject>> lifetimes_;
 };
 
 }  // namespace VornExtension

@@ -1,6 +1,7 @@
 #include "extension/RecylableObject.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/resources/TypeRegistry.h"
 #include "extension/PoolObjects.h"
 
@@ -17,20 +18,25 @@ const std::string& RecylableObject::PoolName() const {
 }
 
 void RecylableObject::OnSpawn() {
-    StopRoutine(autoRecyle_);
-    if (isAutoRecyle) autoRecyle_ = StartRoutine(RecyleAfterLifetime());
+    autoRecyleArmed_ = false;
+    // As a routine would, the lifetime only runs on an object active in the scene.
+    if (!isAutoRecyle || !gameObject().ActiveInHierarchy()) return;
+    autoRecyleArmed_ = true;
+    const engine::Time::Clock& clock = engine::Time::Internal();
+    recyleAt_ = clock.gameTime + timeAutoRecyle;
+    recyleFrom_ = clock.CurrentFrame();
+    PoolObjects::Ins()->WatchLifetime(*this);
+}
+
+void RecylableObject::OnDisable() {
+    // Only deactivation ends the lifetime; a merely disabled component still goes back when due.
+    if (!gameObject().ActiveInHierarchy()) autoRecyleArmed_ = false;
 }
 
 void RecylableObject::Recyle() {
     if (isInPool_) return;
     PoolObjects::Ins()->Destroy(*this);
     OnRecyle();
-}
-
-// Deactivation stops this routine, so an object returned early never inherits the old timer.
-engine::Routine RecylableObject::RecyleAfterLifetime() {
-    co_await engine::WaitForSeconds{timeAutoRecyle};
-    Recyle();
 }
 
 void RecylableObject::RegisterType() {

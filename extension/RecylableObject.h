@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Routine.h"
 
 namespace VornExtension {
 
@@ -30,6 +29,8 @@ class RecylableObject : public engine::Component {
     virtual void OnRecyle() {}
     // Back into its pool; a second return is ignored.
     void Recyle();
+    // Deactivation cancels the pending automatic return, so a reused object never inherits an old timer.
+    void OnDisable() override;
 
     bool isAutoRecyle = false;
     float timeAutoRecyle = 0.f;  // game seconds
@@ -37,10 +38,14 @@ class RecylableObject : public engine::Component {
 
   private:
     friend class PoolObjects;
-    engine::Routine RecyleAfterLifetime();
 
     bool isInPool_ = false;
-    engine::RoutineHandle autoRecyle_;
+    // The pending automatic return, which the pool's lifetime list checks every frame (no routine per
+    // hand-out): due at game time recyleAt_, on a frame after recyleFrom_.
+    bool autoRecyleArmed_ = false;
+    bool inLifetimeList_ = false;
+    double recyleAt_ = 0.;
+    long long recyleFrom_ = 0;
 };
 
 }  // namespace VornExtension

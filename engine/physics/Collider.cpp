@@ -20,6 +20,7 @@ Collider::Collider(const Collider& other)
 Collider::~Collider() {
     if (proxy_)
         if (PhysicsWorld* world = PhysicsWorld::Existing()) world->Remove(*this, false);
+    delete parked_;
 }
 
 void Collider::OnEnable() {

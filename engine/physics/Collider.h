@@ -60,6 +60,10 @@ class Collider : public Component {
     friend class PhysicsWorld;
     friend class PhysicsInternals;
     ColliderProxy* proxy_ = nullptr;  // owned by the world
+    // While out of the world: the record and Bullet object it last had there, kept so that a collider
+    // switched on again (a pooled piece, say) is put back without building anything.
+    // Owned by the collider (freed with it); a raw pointer so that the record's type stays private.
+    ColliderProxy* parked_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <btBulletDynamicsCommon.h>
 #include <fmt/format.h>
@@ -247,7 +248,8 @@ void PhysicsWorld::Impl::TearDown(ColliderProxy& proxy) {
         proxy.body->velocity_ = FromBullet(rigid->getLinearVelocity());
         proxy.body->angularVelocity_ = FromBullet(rigid->getAngularVelocity());
     }
-    world->removeCollisionObject(proxy.object.get());
+    // A parked object is out of the world already.
+    if (proxy.object->getBroadphaseHandle()) world->removeCollisionObject(proxy.object.get());
     proxy.object.reset();
     proxy.sweepObject.reset();
     proxy.shape.reset();
@@ -258,6 +260,32 @@ void PhysicsWorld::Impl::TearDown(ColliderProxy& proxy) {
 void PhysicsWorld::Impl::Rebuild(ColliderProxy& proxy) {
     TearDown(proxy);
     BuildObject(proxy);
+}
+
+bool PhysicsWorld::Impl::CanRestore(const ColliderProxy& proxy) const {
+    const Collider& collider = *proxy.collider;
+    if (!proxy.object || proxy.body || proxy.controller) return false;
+    return collider.Shape() == proxy.built && collider.isTrigger == proxy.trigger &&
+           collider.gameObject().Layer() == proxy.layer &&
+           AttachedBodyOf(collider, leaving) == proxy.attachedBody &&
+           SameScale(ScaleOf(collider.transform().LocalToWorldMatrix()), proxy.builtScale);
+}
+
+void PhysicsWorld::Impl::Restore(ColliderProxy& proxy) {
+    const Transform& transform = proxy.collider->transform();
+    proxy.matrix = transform.LocalToWorldMatrix();
+    proxy.parent = transform.Parent();
+    const btTransform pose = PoseOf(proxy);
+    btCollisionObject& object = *proxy.object;
+    object.setWorldTransform(pose);
+    object.setInterpolationWorldTransform(pose);
+    // Its flags and filter are those it was built with, which CanRestore found unchanged.
+    world->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    if (proxy.mobility == Mobility::Static) {
+        object.forceActivationState(ISLAND_SLEEPING);
+    } else {
+        object.forceActivationState(DISABLE_DEACTIVATION);
+    }
 }
 
 void PhysicsWorld::Impl::AttachPrimary(Rigidbody& body) {
@@ -324,7 +352,8 @@ void PhysicsWorld::Impl::SyncProxy(ColliderProxy& proxy) {
 void PhysicsWorld::Add(Collider& collider) {
     Impl& s = *impl_;
     if (collider.proxy_) return;
-    auto owned = std::make_unique<ColliderProxy>();
+    std::unique_ptr<ColliderProxy> owned(std::exchange(collider.parked_, nullptr));
+    if (!owned) owned = std::make_unique<ColliderProxy>();
     ColliderProxy& proxy = *owned;
     proxy.collider = &collider;
     proxy.index = s.proxies.size();
@@ -341,7 +370,12 @@ void PhysicsWorld::Add(Collider& collider) {
                             collider.gameObject().Path()));
         }
     }
-    s.BuildObject(proxy);
+    if (s.CanRestore(proxy)) {
+        s.Restore(proxy);
+    } else {
+        s.TearDown(proxy);
+        s.BuildObject(proxy);
+    }
     if (proxy.controller) s.RefreshAttachments(collider.gameObject());
     s.dirty = true;
 }
@@ -353,11 +387,18 @@ void PhysicsWorld::Remove(Collider& collider, bool notify) {
     s.triggers.Forget(collider, notify);
     // A callback may have re-enabled and removed it already.
     if (collider.proxy_ != proxy) return;
-    s.TearDown(*proxy);
-    collider.proxy_ = nullptr;
     Rigidbody* body = proxy->body;
     const bool controller = proxy->controller;
+    // A plain collider that is only switched off keeps its Bullet object for the next time it is on.
+    const bool park = notify && !body && !controller && proxy->object;
+    if (park) {
+        s.world->removeCollisionObject(proxy->object.get());
+    } else {
+        s.TearDown(*proxy);
+    }
+    collider.proxy_ = nullptr;
     const size_t index = proxy->index;
+    if (park) collider.parked_ = s.proxies[index].release();
     if (index + 1 != s.proxies.size()) {
         s.proxies[index] = std::move(s.proxies.back());
         s.proxies[index]->index = index;

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/resources/TypeRegistry.h"
 #include "extension/ExtensionTypes.h"
 #include "extension/PoolExtension.h"
@@ -148,6 +149,65 @@ TEST_F(PoolObjectsTest, AutoRecyleRunsOnGameTimeAndRestartsWithEachHandOut) {
     AdvanceGameTimeTo(engine, 1.75);
     EXPECT_TRUE(object->IsInPool());
     EXPECT_EQ(object->recyles, 2);
+}
+
+struct LifetimeCase {
+    const char* name;
+    float lifetime;  // game seconds
+    int frames;      // frames of 1/60 s after the hand-out on which it is back in its pool
+};
+
+class PoolLifetimeTest : public PoolObjectsTest, public ::testing::WithParamInterface<LifetimeCase> {};
+
+// Back on the first frame whose game time reaches the lifetime, never in the frame it came out.
+TEST_P(PoolLifetimeTest, AnObjectComesBackAfterExactlyItsLifetime) {
+    TestEffect& spark = Template("Spark");
+    spark.isAutoRecyle = true;
+    spark.timeAutoRecyle = GetParam().lifetime;
+    TestEffect* object = Pool().Spawn(spark);
+    for (int frame = 1; frame < GetParam().frames; ++frame) {
+        engine.Tick();
+        ASSERT_FALSE(object->IsInPool()) << "frame " << frame;
+    }
+    engine.Tick();
+    EXPECT_TRUE(object->IsInPool());
+    EXPECT_EQ(object->recyles, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifetimes, PoolLifetimeTest,
+                         ::testing::Values(LifetimeCase{"Zero", 0.f, 1},
+                                           LifetimeCase{"HalfASecond", 0.5f, 30},
+                                           LifetimeCase{"OneSecond", 1.f, 60},
+                                           LifetimeCase{"JustOverHalfASecond", 0.51f, 31}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Only deactivation cancels the return: an object switched off by other means than its pool and on
+// again stays out, a component merely disabled still goes back, and a stopped game clock holds both.
+TEST_F(PoolObjectsTest, DeactivationCancelsTheAutomaticReturnAndAStoppedClockHoldsIt) {
+    TestEffect& spark = Template("Spark");
+    spark.isAutoRecyle = true;
+    spark.timeAutoRecyle = 1.f;
+    TestEffect* hidden = Pool().Spawn(spark);
+    TestEffect* disabled = Pool().Spawn(spark);
+    AdvanceGameTimeTo(engine, 0.5);
+    hidden->gameObject().SetActive(false);
+    hidden->gameObject().SetActive(true);
+    disabled->SetEnabled(false);
+    engine::Time::SetTimeScale(0.f);
+    engine.RunFrames(120);
+    EXPECT_FALSE(disabled->IsInPool()) << "game time stands still";
+    engine::Time::SetTimeScale(1.f);
+    AdvanceGameTimeTo(engine, 3.0);
+    EXPECT_FALSE(hidden->IsInPool());
+    EXPECT_TRUE(disabled->IsInPool());
+
+    // Handed out again, each has a lifetime once more (the disabled one too, as its object is active).
+    hidden->Recyle();
+    EXPECT_EQ(Pool().Spawn(spark), disabled);
+    EXPECT_EQ(Pool().Spawn(spark), hidden);
+    AdvanceGameTimeTo(engine, 4.5);
+    EXPECT_TRUE(disabled->IsInPool());
+    EXPECT_TRUE(hidden->IsInPool());
 }
 
 TEST_F(PoolObjectsTest, SpawnPlacesTheObject) {

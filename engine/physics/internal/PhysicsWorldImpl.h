@@ -29,6 +29,11 @@ struct PhysicsWorld::Impl {
     // Takes the proxy's Bullet object out of the world and frees it (a body keeps its velocities).
     void TearDown(ColliderProxy& proxy);
     void Rebuild(ColliderProxy& proxy);
+    // A proxy kept from the collider's last time in the world still fits it: same shape, kind, layer,
+    // scale and attachment, and no body of its own.
+    bool CanRestore(const ColliderProxy& proxy) const;
+    // Puts such a proxy's Bullet object back into the world at the collider's pose.
+    void Restore(ColliderProxy& proxy);
     // Gives a body without one a simulated collider: the first box, sphere or capsule on its object.
     void AttachPrimary(Rigidbody& body);
     // A body or a controller appeared or left: colliders under `root` may now belong to another.

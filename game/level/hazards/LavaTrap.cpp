@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -36,12 +37,24 @@ void LavaTrap::OnAreaExit(PlayerP&) {
 void LavaTrap::Update() {
     // The test for the next wave runs here rather than in a routine started every frame: the same
     // answer, without a routine made and dropped each frame.
-    if (!checkTrigger || engine::Time::FrameCount() == enteredFrame) return;
-    const float now = engine::Time::GameTime();
-    if (!(now > timeStart + TimeSpawn)) return;
-    timeStart = now;
-    TimeSpawn = WaveInterval;
-    StartRoutine(Wave());
+    if (checkTrigger && engine::Time::FrameCount() != enteredFrame) {
+        const float now = engine::Time::GameTime();
+        if (now > timeStart + TimeSpawn) {
+            timeStart = now;
+            TimeSpawn = WaveInterval;
+            StartWave();
+        }
+    }
+    const engine::Time::Clock& clock = engine::Time::Internal();
+    std::erase_if(waves, [this, &clock](Wave& wave) {
+        // As a routine's wait: on a later frame whose game time reaches the end, within rounding.
+        const bool over = clock.frameCount > wave.from && clock.gameTime + 1e-9 >= wave.until;
+        return over && !Resume(wave);
+    });
+}
+
+void LavaTrap::OnDisable() {
+    waves.clear();
 }
 
 void LavaTrap::ShufflePoints() {
@@ -49,35 +62,63 @@ void LavaTrap::ShufflePoints() {
         std::swap(trans[static_cast<size_t>(engine::Random::Range(0, n))], trans[static_cast<size_t>(n - 1)]);
 }
 
-engine::Routine LavaTrap::Wave() {
+void LavaTrap::StartWave() {
     ShufflePoints();
-    const size_t count = std::min(trans.size(), static_cast<size_t>(PointsPerWave));
-    // The points of this wave, whatever happens to the list meanwhile.
-    const std::vector<engine::Ref<engine::Transform>> points(
-        trans.begin(), trans.begin() + static_cast<std::ptrdiff_t>(count));
-    for (const engine::Ref<engine::Transform>& point : points) {
+    Wave wave;
+    wave.count = std::min(trans.size(), static_cast<size_t>(PointsPerWave));
+    std::copy_n(trans.begin(), wave.count, wave.points.begin());
+    if (Serve(wave)) waves.push_back(std::move(wave));
+}
+
+bool LavaTrap::Serve(Wave& wave) {
+    for (; wave.next < wave.count; ++wave.next) {
+        engine::Transform* point = wave.points[wave.next].Get();
         if (!point) continue;
         if (const VornExtension::RecylableObject* source = warning.Get())
             VornExtension::PoolObjects::Ins()->Spawn(*source,
                                                      point->Position() + engine::Vectors::Up * WarningHeight);
         if (!checkLavaBot) {
-            co_await engine::WaitForSeconds{LavaDelay};
-            if (const VornExtension::RecylableObject* source = _recylableObject.Get(); source && point)
-                VornExtension::PoolObjects::Ins()->Spawn(*source, point.Get());
-            continue;
+            Wait(wave, Wave::Step::Lava, LavaDelay);
+            return true;
         }
-        engine::Ref<engine::Collider> strike;
+        wave.strike.Reset();
         if (const VornExtension::RecylableObject* source = _recylableObject.Get()) {
             if (VornExtension::RecylableObject* piece =
-                    VornExtension::PoolObjects::Ins()->Spawn(*source, point.Get()))
-                strike = engine::Ref<engine::Collider>(
+                    VornExtension::PoolObjects::Ins()->Spawn(*source, point))
+                wave.strike = engine::Ref<engine::Collider>(
                     piece->gameObject().GetComponentInChildren<engine::Collider>(true));
         }
-        co_await engine::WaitForSeconds{StrikeDelay};
-        if (strike) strike->SetEnabled(true);
-        co_await engine::WaitForSeconds{StrikeTime};
-        if (strike) strike->SetEnabled(false);
+        Wait(wave, Wave::Step::StrikeOn, StrikeDelay);
+        return true;
     }
+    return false;
+}
+
+bool LavaTrap::Resume(Wave& wave) {
+    switch (wave.step) {
+        case Wave::Step::Lava:
+            if (const VornExtension::RecylableObject* source = _recylableObject.Get())
+                if (engine::Transform* point = wave.points[wave.next].Get())
+                    VornExtension::PoolObjects::Ins()->Spawn(*source, point);
+            break;
+        case Wave::Step::StrikeOn:
+            if (engine::Collider* strike = wave.strike.Get()) strike->SetEnabled(true);
+            Wait(wave, Wave::Step::StrikeOff, StrikeTime);
+            return true;
+        case Wave::Step::StrikeOff:
+            if (engine::Collider* strike = wave.strike.Get()) strike->SetEnabled(false);
+            wave.strike.Reset();
+            break;
+    }
+    ++wave.next;
+    return Serve(wave);
+}
+
+void LavaTrap::Wait(Wave& wave, Wave::Step step, float seconds) {
+    const engine::Time::Clock& clock = engine::Time::Internal();
+    wave.step = step;
+    wave.until = clock.gameTime + seconds;
+    wave.from = clock.CurrentFrame();
 }
 
 std::vector<engine::FieldProblem> LavaTrap::ContentProblems() const {

@@ -1,14 +1,16 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Subscription.h"
 
 namespace engine {
+class Collider;
 class Transform;
-}
+}  // namespace engine
 namespace VornExtension {
 class RecylableObject;
 }
@@ -57,18 +59,41 @@ class LavaTrap : public engine::Component {
 
     void Start() override;
     void Update() override;
+    // Deactivation ends the wave under way, and switching the component off does too.
+    void OnDisable() override;
 
     std::vector<engine::FieldProblem> ContentProblems() const override;
 
   private:
     void OnAreaEnter(PlayerP& player);
     void OnAreaExit(PlayerP& player);
+    // One wave under way: its points and where it stands. Waves live here rather than in a routine each, so
+    // that a lava room allocates nothing once running.
+    struct Wave {
+        enum class Step { Lava, StrikeOn, StrikeOff };
+        // The points of this wave, whatever happens to the list meanwhile.
+        std::array<engine::Ref<engine::Transform>, PointsPerWave> points;
+        size_t count = 0;
+        size_t next = 0;  // the point being served
+        Step step = Step::Lava;
+        double until = 0.;   // game time at which the current wait ends
+        long long from = 0;  // frame in which it began: a wait ends on a later frame
+        engine::Ref<engine::Collider> strike;
+    };
+
     // Fisher–Yates from the last element down.
     void ShufflePoints();
-    engine::Routine Wave();
+    void StartWave();
+    // Warns at the wave's points from `next` on until it has to wait; false once every point is served.
+    bool Serve(Wave& wave);
+    // Goes on after a wait that is over; false once the wave is done.
+    bool Resume(Wave& wave);
+    static void Wait(Wave& wave, Wave::Step step, float seconds);
 
     // No wave starts in the frame the player came in.
     long long enteredFrame = -1;
+    // Waves under way, oldest first (one at a time unless frames are very long); the list keeps its room.
+    std::vector<Wave> waves;
     engine::Subscription areaEntered;
     engine::Subscription areaLeft;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "extension/GizmosExtension.h"
 #include "extension/animation/ClockWiseAnimation.h"
 #include "extension/animation/ScaleAnim.h"
@@ -132,6 +133,56 @@ TEST_F(TransformAnimsTest, AYoYoOnTheGameClockStandsStillWhilePaused) {
     engine::Time::SetTimeScale(1.f);
     RunSeconds(yoyo.timeDelay + yoyo.timeDo / 2.f);
     EXPECT_GT(yoyo.transform().LocalPosition().y, 0.02f);
+}
+
+// Its two strokes are made at the first pass and restarted after, so the live tweens stay at two however
+// long it bobs; playing again while it runs drops them and bobs from where it is; a stop holds it there.
+TEST_F(TransformAnimsTest, AYoYoMakesItsTwoStrokesOncePerPlay) {
+    YoYoAnimation& yoyo = Make<YoYoAnimation>();
+    yoyo.distance = 1.f;
+    yoyo.timeDo = 0.5f;
+    yoyo.ease = engine::Ease::Linear;
+    const int before = engine::Tweens::ActiveCount();
+    Wake(yoyo);
+    engine.Tick();
+    EXPECT_EQ(engine::Tweens::ActiveCount(), before + 1) << "the outward stroke only";
+    float low = 10.f, high = -10.f;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        engine.Tick();
+        low = std::min(low, yoyo.transform().LocalPosition().y);
+        high = std::max(high, yoyo.transform().LocalPosition().y);
+        ASSERT_LE(engine::Tweens::ActiveCount(), before + 2) << "frame " << frame;
+    }
+    EXPECT_EQ(engine::Tweens::ActiveCount(), before + 2);
+    EXPECT_NEAR(low, 0.f, 1e-4f);
+    EXPECT_NEAR(high, 1.f, 1e-4f);
+
+    // Mid-way out (3.25 strokes in), played again: it bobs from here, with strokes of its own.
+    RunSeconds(yoyo.timeDo * 0.25f);
+    const float from = yoyo.transform().LocalPosition().y;
+    ASSERT_GT(from, 0.05f);
+    ASSERT_LT(from, 0.95f);
+    yoyo.Play();
+    EXPECT_EQ(engine::Tweens::ActiveCount(), before) << "the old strokes are gone";
+    engine.Tick();
+    EXPECT_EQ(engine::Tweens::ActiveCount(), before + 1);
+    low = 10.f, high = -10.f;
+    for (int frame = 0; frame < 60 * 2; ++frame) {
+        engine.Tick();
+        low = std::min(low, yoyo.transform().LocalPosition().y);
+        high = std::max(high, yoyo.transform().LocalPosition().y);
+    }
+    EXPECT_EQ(engine::Tweens::ActiveCount(), before + 2);
+    EXPECT_NEAR(low, from, 1e-4f);
+    EXPECT_NEAR(high, from + 1.f, 1e-4f);
+
+    // Stopped mid-stroke, it stays where it is and keeps no tween.
+    RunSeconds(yoyo.timeDo * 0.5f);
+    yoyo.Stop();
+    EXPECT_EQ(engine::Tweens::ActiveCount(), before);
+    const float stoppedAt = yoyo.transform().LocalPosition().y;
+    RunSeconds(1.0);
+    EXPECT_EQ(yoyo.transform().LocalPosition().y, stoppedAt);
 }
 
 // 90 % every second by default: down in 0.5 s, up in 0.5 s, on real time.

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/level/hazards/LavaTrap.h"
+#include "game/level/hazards/Trap.h"
 #include "game/player/triggers/PlayerTriggerArea.h"
 #include "tests/game/level/hazards/HazardsWorld.h"
 
@@ -153,6 +154,31 @@ TEST_F(LavaTrapTest, EnteringAndLeavingWithinOneFrameStartsNoWave) {
     RunSeconds(2 * LavaTrap::WaveInterval);
     EXPECT_TRUE(warnings.empty());
     EXPECT_FALSE(lava->checkTrigger);
+}
+
+// Lava with a Trap on it, the player standing across both points: the warnings leave them alive, the
+// first piece kills them, and the wave goes on to its second point.
+TEST_F(LavaTrapTest, AWaveMarksTwoPointsAndItsLavaKillsThePlayerStandingThere) {
+    piece.gameObject().AddComponent<Trap>();
+    Build(2, false);
+    piece.gameObject().GetComponent<engine::BoxCollider>()->SetEnabled(true);
+    PlacePlayer({9.5f, 0.f, 2.f});
+    while (warnings.empty())
+        engine.Tick();
+    const float warnedAt = engine::Time::GameTime();
+    while (pieces.empty()) {
+        engine.Tick();
+        ASSERT_TRUE(player->IsAlive()) << "a warning alone does not kill";
+    }
+    EXPECT_NEAR(pieces[0].time - warnedAt, LavaTrap::LavaDelay, Frame + 1e-4f);
+    RunSeconds(3 * Frame);
+    EXPECT_FALSE(player->IsAlive()) << "the lava piece killed the player";
+    RunSeconds(LavaTrap::LavaDelay + Frame);
+    ASSERT_EQ(warnings.size(), 2u);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NE(warnings[0].point, warnings[1].point);
+    EXPECT_EQ(std::set<std::string>({pieces[0].point, pieces[1].point}),
+              (std::set<std::string>{"Point0", "Point1"}));
 }
 
 // Strike mode: the piece comes with its warning and its collider strikes once, for a tenth of a second.
