@@ -4,7 +4,15 @@ namespace engine {
 
 SpinPlugin::SpinPlugin(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
                        Vector3 degrees)
-    : getter_(std::move(getter)), setter_(std::move(setter)), degrees_(degrees) {}
+    : getter_(std::move(getter)), setter_(std::move(setter)), degrees_(degrees) {
+    // About one axis (the usual spin) the rotation is a single turn: one sine and cosine a frame
+    // instead of three, with the same result.
+    const int turning = (degrees.x != 0) + (degrees.y != 0) + (degrees.z != 0);
+    if (turning == 1) {
+        axis_ = degrees.x != 0 ? Vectors::Right : degrees.y != 0 ? Vectors::Up : Vectors::Forward;
+        axisDegrees_ = degrees.x + degrees.y + degrees.z;
+    }
+}
 
 void SpinPlugin::Begin(bool) {
     start_ = getter_();
@@ -15,7 +23,12 @@ double SpinPlugin::Length() const {
 }
 
 void SpinPlugin::Apply(float eased, int increments, WaypointSink*) {
-    setter_(start_ * EulerToRotation(degrees_ * (static_cast<float>(increments) + eased)));
+    const float turns = static_cast<float>(increments) + eased;
+    if (axisDegrees_ != 0) {
+        setter_(start_ * glm::angleAxis(glm::radians(axisDegrees_ * turns), axis_));
+        return;
+    }
+    setter_(start_ * EulerToRotation(degrees_ * turns));
 }
 
 }  // namespace engine

@@ -270,11 +270,13 @@ bool Render(uint32_t index, int pass, double position, bool callbacks) {
         case Kind::Tweener: {
             float progress = slot.duration > 0 ? static_cast<float>(position / slot.duration) : 1.f;
             if (backwards) progress = 1.f - progress;
-            const float eased = slot.curve ? slot.curve(progress) : EaseValue(slot.ease, progress);
+            const float eased =
+                slot.hasCurve && slot.curve ? slot.curve(progress) : EaseValue(slot.ease, progress);
             const int increments = slot.loopType == LoopType::Incremental ? pass : 0;
             Waypoints waypoints(index);
-            slot.plugin->Apply(eased, increments, callbacks && slot.onWaypointChange ? &waypoints : nullptr);
-            return Slot(index).Alive();
+            const bool report = callbacks && slot.hasOnWaypointChange && slot.onWaypointChange;
+            slot.plugin->Apply(eased, increments, report ? &waypoints : nullptr);
+            return slot.Alive();
         }
     }
     return true;
@@ -294,6 +296,15 @@ bool StartPass(uint32_t index) {
     return Slot(index).Alive();
 }
 
+// The pass holding `time` (seconds of all passes, `duration` each), as floor(time / duration). Most updates
+// stay in the pass of the previous one, `current`: well inside it the answer is known without dividing.
+int PassAt(double time, double duration, int current) {
+    const double start = current * duration;
+    const double margin = duration * 1e-9;
+    if (time >= start + margin && time < start + duration - margin) return current;
+    return static_cast<int>(std::floor(time / duration));
+}
+
 // Plays or rewinds the tween to `target` seconds after its delay, passing through every pass between.
 // Returns whether the tween is still alive.
 bool Goto(uint32_t index, double target, bool callbacks) {
@@ -311,7 +322,7 @@ bool Goto(uint32_t index, double target, bool callbacks) {
         pass = std::max(0, slot.loops - 1);
         position = duration;
     } else {
-        pass = static_cast<int>(std::floor((target + kEpsilon) / duration));
+        pass = PassAt(target + kEpsilon, duration, slot.pass);
         position = std::max(0.0, target - pass * duration);
     }
     const bool forwards = target >= slot.elapsed;
@@ -332,7 +343,7 @@ bool Goto(uint32_t index, double target, bool callbacks) {
     if (!Render(index, pass, position, callbacks)) return false;
     slot.elapsed = target;
     if (!atEnd) slot.completed = false;
-    if (callbacks && !Fire(index, &TweenSlot::onUpdate)) return false;
+    if (callbacks && slot.hasOnUpdate && !Fire(index, &TweenSlot::onUpdate)) return false;
     // Only played time completes a tween; rewinds run muted and never do.
     if (atEnd && forwards && callbacks && !slot.completed) {
         slot.completed = true;
@@ -505,7 +516,8 @@ TweenHandle TweenManager::Create(TweenSlot::Kind kind, std::unique_ptr<TweenPlug
     TweenSlot& slot = Slot(index);
     slot.inUse = true;
     slot.kind = kind;
-    slot.plugin = std::move(plugin);
+    slot.ownedPlugin = std::move(plugin);
+    slot.plugin = slot.ownedPlugin.get();
     slot.duration = duration;
     state.active.push_back({index, slot.generation});
     return {index, slot.generation};

@@ -20,6 +20,8 @@ class SpinPlugin final : public TweenPlugin {
     std::function<Quaternion()> getter_;
     std::function<void(Quaternion)> setter_;
     Vector3 degrees_;
+    Vector3 axis_{0.f};
+    float axisDegrees_ = 0;  // the whole spin when it turns about `axis_` alone, else 0
     Quaternion start_{1.f, 0.f, 0.f, 0.f};
 };
 
