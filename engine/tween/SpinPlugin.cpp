@@ -2,9 +2,8 @@
 
 namespace engine {
 
-SpinPlugin::SpinPlugin(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
-                       Vector3 degrees)
-    : getter_(std::move(getter)), setter_(std::move(setter)), degrees_(degrees) {
+SpinPlugin::SpinPlugin(ValueAccess<Quaternion> access, Vector3 degrees)
+    : access_(std::move(access)), degrees_(degrees) {
     // About one axis (the usual spin) the rotation is a single turn: one sine and cosine a frame
     // instead of three, with the same result.
     const int turning = (degrees.x != 0) + (degrees.y != 0) + (degrees.z != 0);
@@ -15,7 +14,7 @@ SpinPlugin::SpinPlugin(std::function<Quaternion()> getter, std::function<void(Qu
 }
 
 void SpinPlugin::Begin(bool) {
-    start_ = getter_();
+    start_ = access_.Get();
 }
 
 double SpinPlugin::Length() const {
@@ -25,10 +24,10 @@ double SpinPlugin::Length() const {
 void SpinPlugin::Apply(float eased, int increments, WaypointSink*) {
     const float turns = static_cast<float>(increments) + eased;
     if (axisDegrees_ != 0) {
-        setter_(start_ * glm::angleAxis(glm::radians(axisDegrees_ * turns), axis_));
+        access_.Set(start_ * glm::angleAxis(glm::radians(axisDegrees_ * turns), axis_));
         return;
     }
-    setter_(start_ * EulerToRotation(degrees_ * turns));
+    access_.Set(start_ * EulerToRotation(degrees_ * turns));
 }
 
 }  // namespace engine

@@ -411,6 +411,24 @@ void Advance(uint32_t index, double seconds) {
     if (!Goto(index, slot.elapsed + seconds, true) && Slot(index).TargetLost()) Drop(index);
 }
 
+// Slots, their targets' lifelines and plugins lie apart in memory, and each tween's update waits for all
+// three: asking for those of the tweens a few places ahead overlaps the waits. A slot is asked for
+// further ahead than what it points to, so that its pointers are there to be read.
+void Prefetch(size_t i, size_t count) {
+    constexpr size_t kSlotsAhead = 8;
+    constexpr size_t kTargetsAhead = 4;
+    if (i + kSlotsAhead < count) {
+        const TweenSlot* slot = &Slot(state.active[i + kSlotsAhead].index);
+        __builtin_prefetch(slot);
+        __builtin_prefetch(reinterpret_cast<const char*>(slot) + 64);
+    }
+    if (i + kTargetsAhead < count) {
+        const TweenSlot& slot = Slot(state.active[i + kTargetsAhead].index);
+        if (slot.life) __builtin_prefetch(slot.life);
+        if (slot.plugin) __builtin_prefetch(slot.plugin);
+    }
+}
+
 void Update(bool physics) {
     if (physics && !state.physics) return;
     const Time::Clock& clock = Time::Internal();
@@ -420,6 +438,7 @@ void Update(bool physics) {
     // Tweens made by the callbacks below land past `count` and wait for the next update.
     const size_t count = state.active.size();
     for (size_t i = 0; i < count; ++i) {
+        Prefetch(i, count);
         const Entry entry = state.active[i];
         if (!IsCurrent(entry)) {
             state.compact = true;

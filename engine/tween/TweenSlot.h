@@ -16,7 +16,7 @@ namespace engine {
 
 // One tween in the manager's pool. Handles name a slot by index and generation; the generation changes
 // whenever the slot is freed, so an old handle never reaches the slot's next tween.
-struct alignas(64) TweenSlot {
+struct alignas(128) TweenSlot {
     enum class Kind { Tweener, Sequence, Interval };
     static constexpr uint32_t kNoParent = std::numeric_limits<uint32_t>::max();
 
@@ -29,8 +29,9 @@ struct alignas(64) TweenSlot {
         double end = 0;
     };
 
-    // Read by every update: kept together in the first two cache lines of the slot, so that a frame's
-    // pass over thousands of tweens reads little beside them. Callbacks and group data come after.
+    // Read by every update: kept together in the first two cache lines of the slot (one pair that the
+    // processor fetches together), so that a frame's pass over thousands of tweens reads little beside
+    // them. Callbacks and group data come after.
     uint32_t generation = 1;
     uint32_t parent = kNoParent;  // the sequence holding it
     bool inUse = false;
@@ -52,13 +53,13 @@ struct alignas(64) TweenSlot {
     Ease ease = kDefaultEase;
     int loops = 1;  // negative: for ever
     int pass = 0;
+    TweenPlugin* plugin = nullptr;   // owned by `ownedPlugin`
+    const Lifeline* life = nullptr;  // `targetLife`'s, read without touching the shared count
     double duration = 0;  // one pass, seconds; a speed in units per second until a speed-based tween begins
     double elapsed = 0;   // after the delay, over all passes
     double delay = 0;
     double delayElapsed = 0;
-    TweenPlugin* plugin = nullptr;   // owned by `ownedPlugin`
-    const Lifeline* life = nullptr;  // `targetLife`'s, read without touching the shared count
-    double timeline = -1;            // sequences: timeline position of the current pass; -1 before it begins
+    double timeline = -1;  // sequences: timeline position of the current pass; -1 before it begins
 
     std::function<void()> onUpdate;
     std::function<void(int)> onWaypointChange;
