@@ -195,6 +195,7 @@ bool Begin(uint32_t index, bool callbacks) {
                                 speed));
             slot.duration = speed > 0 ? slot.plugin->Length() / speed : 0;
         }
+        slot.perSecond = slot.duration > 0 ? 1 / slot.duration : 0;
     }
     if (slot.Infinite() && slot.duration <= 0) {
         Log::Error("Tween: a tween of no duration cannot loop for ever; it plays once. Give it a duration.");
@@ -268,7 +269,7 @@ bool Render(uint32_t index, int pass, double position, bool callbacks) {
         case Kind::Sequence:
             return MoveTimeline(index, backwards ? slot.duration - position : position, callbacks);
         case Kind::Tweener: {
-            float progress = slot.duration > 0 ? static_cast<float>(position / slot.duration) : 1.f;
+            float progress = position >= slot.duration ? 1.f : static_cast<float>(position * slot.perSecond);
             if (backwards) progress = 1.f - progress;
             const float eased =
                 slot.hasCurve && slot.curve ? slot.curve(progress) : EaseValue(slot.ease, progress);

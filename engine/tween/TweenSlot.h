@@ -59,6 +59,8 @@ struct alignas(128) TweenSlot {
     double elapsed = 0;   // after the delay, over all passes
     double delay = 0;
     double delayElapsed = 0;
+    double perSecond =
+        0;  // tweeners, once begun: 1 / duration, so that a frame multiplies instead of dividing
     double timeline = -1;  // sequences: timeline position of the current pass; -1 before it begins
 
     std::function<void()> onUpdate;
