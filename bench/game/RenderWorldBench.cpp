@@ -1,13 +1,14 @@
 // Drawing the game's worlds in a window: for each world, its densest room (the one whose view from its
 // checkpoint takes the most draw calls) drawn for a few hundred frames at 1280 × 720 with the play controls
 // over it, at the default render scale and at full scale. Reports the frame time, draw calls, triangles,
-// and the ratio to an empty frame (a clear and a swap, timed in the same run), which is the figure to
-// compare: software GL's absolute times follow whatever else the machine runs. Needs a display; bench/run
-// says how to run it under Xvfb on two cores.
+// the processor time of all threads a frame, and the ratio to an empty frame (a clear and a swap, timed in
+// the same run), which is the figure to compare: software GL's absolute times follow whatever else the
+// machine runs. Needs a display; bench/run says how to run it under Xvfb on two cores.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,15 @@ constexpr int emptyFrames = 200;
 // Where the camera looks from, behind and above a room's checkpoint, down the course (+Z).
 const engine::Vector3 cameraOffset{0.f, 2.5f, -3.f};
 constexpr float cameraPitch = 15.f;
+
+// Seconds of processor time used so far by every thread of the process: the game's and the software
+// rasteriser's. Less swayed than the wall clock by what else the machine runs, and on two cores the frame
+// holds 60 a second only if this stays under two cores' worth of a frame.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // Real seconds a frame of a window that only clears and swaps (with no camera, the window is cleared).
 double EmptyFrameSeconds() {
@@ -136,6 +146,7 @@ void BM_DrawDensestRoom(benchmark::State& state, const char* scene, float render
                 world.DrawFrame();
             double drawCalls = 0.0, triangles = 0.0;
             const auto start = std::chrono::steady_clock::now();
+            const double processStart = ProcessSeconds();
             for (auto _ : state) {
                 world.DrawFrame();
                 drawCalls += engine::RenderStats::LastFrame().drawCalls;
@@ -144,6 +155,7 @@ void BM_DrawDensestRoom(benchmark::State& state, const char* scene, float render
             const double frames = static_cast<double>(state.iterations());
             const double frame =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+            state.counters["cpu_ms_all_threads"] = (ProcessSeconds() - processStart) * 1000.0 / frames;
             state.counters["room"] = room;
             state.counters["draw_calls"] = drawCalls / frames;
             state.counters["triangles"] = triangles / frames;

@@ -35,13 +35,17 @@ Self& BasicTween<Self>::SetEase(Ease ease) {
     if (TweenSlot* slot = TweenManager::Find(handle_)) {
         slot->ease = ease;
         slot->curve = nullptr;
+        slot->hasCurve = false;
     }
     return Me();
 }
 
 template <class Self>
 Self& BasicTween<Self>::SetEase(EaseCurve curve) {
-    if (TweenSlot* slot = TweenManager::Find(handle_)) slot->curve = std::move(curve);
+    if (TweenSlot* slot = TweenManager::Find(handle_)) {
+        slot->hasCurve = static_cast<bool>(curve);
+        slot->curve = std::move(curve);
+    }
     return Me();
 }
 
@@ -95,6 +99,7 @@ Self& BasicTween<Self>::SetTarget(const Object* target) {
     if (TweenSlot* slot = TweenManager::Find(handle_)) {
         slot->target = target;
         slot->targetLife = target ? target->GetLifeline() : nullptr;
+        slot->life = slot->targetLife.get();
     }
     return Me();
 }
@@ -113,7 +118,10 @@ Self& BasicTween<Self>::OnStart(std::function<void()> callback) {
 
 template <class Self>
 Self& BasicTween<Self>::OnUpdate(std::function<void()> callback) {
-    if (TweenSlot* slot = TweenManager::Find(handle_)) slot->onUpdate = std::move(callback);
+    if (TweenSlot* slot = TweenManager::Find(handle_)) {
+        slot->hasOnUpdate = static_cast<bool>(callback);
+        slot->onUpdate = std::move(callback);
+    }
     return Me();
 }
 
@@ -137,7 +145,10 @@ Self& BasicTween<Self>::OnKill(std::function<void()> callback) {
 
 template <class Self>
 Self& BasicTween<Self>::OnWaypointChange(std::function<void(int)> callback) {
-    if (TweenSlot* slot = TweenManager::Find(handle_)) slot->onWaypointChange = std::move(callback);
+    if (TweenSlot* slot = TweenManager::Find(handle_)) {
+        slot->hasOnWaypointChange = static_cast<bool>(callback);
+        slot->onWaypointChange = std::move(callback);
+    }
     return Me();
 }
 

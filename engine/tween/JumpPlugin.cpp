@@ -5,16 +5,11 @@
 
 namespace engine {
 
-JumpPlugin::JumpPlugin(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-                       float power, int jumps)
-    : getter_(std::move(getter)),
-      setter_(std::move(setter)),
-      end_(end),
-      power_(power),
-      jumps_(std::max(1, jumps)) {}
+JumpPlugin::JumpPlugin(ValueAccess<Vector3> access, Vector3 end, float power, int jumps)
+    : access_(std::move(access)), end_(end), power_(power), jumps_(std::max(1, jumps)) {}
 
 void JumpPlugin::Begin(bool relative) {
-    start_ = getter_();
+    start_ = access_.Get();
     if (relative) end_ += start_;
     change_ = end_ - start_;
 }
@@ -29,7 +24,7 @@ void JumpPlugin::Apply(float eased, int increments, WaypointSink*) {
     const float arcs = std::clamp(eased, 0.f, 1.f) * static_cast<float>(jumps_);
     const float within = arcs - std::floor(arcs);
     position.y += 4.f * power_ * within * (1.f - within);
-    setter_(position);
+    access_.Set(position);
 }
 
 }  // namespace engine

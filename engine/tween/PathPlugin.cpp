@@ -9,16 +9,15 @@ namespace {
 constexpr float kSamePoint = 1e-4f;
 }  // namespace
 
-PathPlugin::PathPlugin(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                       std::vector<Vector3> points)
-    : getter_(std::move(getter)), setter_(std::move(setter)), points_(std::move(points)) {
+PathPlugin::PathPlugin(ValueAccess<Vector3> access, std::vector<Vector3> points)
+    : access_(std::move(access)), points_(std::move(points)) {
     // Room for the start point and the distances now, so that starting never allocates.
     points_.reserve(points_.size() + 1);
     distances_.reserve(points_.size() + 1);
 }
 
 void PathPlugin::Begin(bool relative) {
-    const Vector3 start = getter_();
+    const Vector3 start = access_.Get();
     if (relative)
         for (Vector3& point : points_)
             point += start;
@@ -53,7 +52,7 @@ void PathPlugin::Apply(float eased, int increments, WaypointSink* waypoints) {
         if (segment > 0)
             position += (points_[from + 1] - points_[from]) * ((along - distances_[from]) / segment);
     }
-    setter_(position + offset);
+    access_.Set(position + offset);
     const float previous = lastDistance_;
     lastDistance_ = along;
     if (waypoints) Report(previous, along, *waypoints);

@@ -4,12 +4,11 @@
 
 namespace engine {
 
-RotationPlugin::RotationPlugin(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
-                               Quaternion end)
-    : getter_(std::move(getter)), setter_(std::move(setter)), end_(glm::normalize(end)) {}
+RotationPlugin::RotationPlugin(ValueAccess<Quaternion> access, Quaternion end)
+    : access_(std::move(access)), end_(glm::normalize(end)) {}
 
 void RotationPlugin::Begin(bool relative) {
-    start_ = glm::normalize(getter_());
+    start_ = glm::normalize(access_.Get());
     Quaternion end = relative ? start_ * end_ : end_;
     // q and -q are the same rotation; the one nearer the start is the short way round.
     if (glm::dot(start_, end) < 0.f) end = -end;
@@ -27,7 +26,7 @@ void RotationPlugin::Apply(float eased, int increments, WaypointSink*) {
     // Turning about one fixed axis is the same as slerp, and keeps incremental loops and overshooting
     // eases on the same great circle.
     const float angle = angle_ * (static_cast<float>(increments) + eased);
-    setter_(glm::normalize(glm::angleAxis(angle, axis_) * start_));
+    access_.Set(glm::normalize(glm::angleAxis(angle, axis_) * start_));
 }
 
 }  // namespace engine

@@ -28,9 +28,9 @@ Vector3 Deviate(const Vector3& direction, float degrees) {
 
 }  // namespace
 
-ShakePlugin::ShakePlugin(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
-                         float strength, int vibrato, float randomness, bool fadeOut)
-    : getter_(std::move(getter)), setter_(std::move(setter)) {
+ShakePlugin::ShakePlugin(ValueAccess<Vector3> access, float duration, float strength, int vibrato,
+                         float randomness, bool fadeOut)
+    : access_(std::move(access)) {
     const int shakes = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
     offsets_.reserve(static_cast<size_t>(shakes) + 1);
     offsets_.emplace_back(0.f);
@@ -45,7 +45,7 @@ ShakePlugin::ShakePlugin(std::function<Vector3()> getter, std::function<void(Vec
 }
 
 void ShakePlugin::Begin(bool) {
-    start_ = getter_();
+    start_ = access_.Get();
 }
 
 void ShakePlugin::Apply(float eased, int, WaypointSink*) {
@@ -53,7 +53,7 @@ void ShakePlugin::Apply(float eased, int, WaypointSink*) {
     const float at = std::clamp(eased, 0.f, 1.f) * segments;
     const size_t from = std::min(static_cast<size_t>(at), offsets_.size() - 2);
     const float within = at - static_cast<float>(from);
-    setter_(start_ + offsets_[from] + (offsets_[from + 1] - offsets_[from]) * within);
+    access_.Set(start_ + offsets_[from] + (offsets_[from + 1] - offsets_[from]) * within);
 }
 
 }  // namespace engine

@@ -2,12 +2,19 @@
 
 namespace engine {
 
-SpinPlugin::SpinPlugin(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
-                       Vector3 degrees)
-    : getter_(std::move(getter)), setter_(std::move(setter)), degrees_(degrees) {}
+SpinPlugin::SpinPlugin(ValueAccess<Quaternion> access, Vector3 degrees)
+    : access_(std::move(access)), degrees_(degrees) {
+    // About one axis (the usual spin) the rotation is a single turn: one sine and cosine a frame
+    // instead of three, with the same result.
+    const int turning = (degrees.x != 0) + (degrees.y != 0) + (degrees.z != 0);
+    if (turning == 1) {
+        axis_ = degrees.x != 0 ? Vectors::Right : degrees.y != 0 ? Vectors::Up : Vectors::Forward;
+        axisDegrees_ = degrees.x + degrees.y + degrees.z;
+    }
+}
 
 void SpinPlugin::Begin(bool) {
-    start_ = getter_();
+    start_ = access_.Get();
 }
 
 double SpinPlugin::Length() const {
@@ -15,7 +22,12 @@ double SpinPlugin::Length() const {
 }
 
 void SpinPlugin::Apply(float eased, int increments, WaypointSink*) {
-    setter_(start_ * EulerToRotation(degrees_ * (static_cast<float>(increments) + eased)));
+    const float turns = static_cast<float>(increments) + eased;
+    if (axisDegrees_ != 0) {
+        access_.Set(start_ * glm::angleAxis(glm::radians(axisDegrees_ * turns), axis_));
+        return;
+    }
+    access_.Set(start_ * EulerToRotation(degrees_ * turns));
 }
 
 }  // namespace engine

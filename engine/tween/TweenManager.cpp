@@ -195,6 +195,7 @@ bool Begin(uint32_t index, bool callbacks) {
                                 speed));
             slot.duration = speed > 0 ? slot.plugin->Length() / speed : 0;
         }
+        slot.perSecond = slot.duration > 0 ? 1 / slot.duration : 0;
     }
     if (slot.Infinite() && slot.duration <= 0) {
         Log::Error("Tween: a tween of no duration cannot loop for ever; it plays once. Give it a duration.");
@@ -268,13 +269,15 @@ bool Render(uint32_t index, int pass, double position, bool callbacks) {
         case Kind::Sequence:
             return MoveTimeline(index, backwards ? slot.duration - position : position, callbacks);
         case Kind::Tweener: {
-            float progress = slot.duration > 0 ? static_cast<float>(position / slot.duration) : 1.f;
+            float progress = position >= slot.duration ? 1.f : static_cast<float>(position * slot.perSecond);
             if (backwards) progress = 1.f - progress;
-            const float eased = slot.curve ? slot.curve(progress) : EaseValue(slot.ease, progress);
+            const float eased =
+                slot.hasCurve && slot.curve ? slot.curve(progress) : EaseValue(slot.ease, progress);
             const int increments = slot.loopType == LoopType::Incremental ? pass : 0;
             Waypoints waypoints(index);
-            slot.plugin->Apply(eased, increments, callbacks && slot.onWaypointChange ? &waypoints : nullptr);
-            return Slot(index).Alive();
+            const bool report = callbacks && slot.hasOnWaypointChange && slot.onWaypointChange;
+            slot.plugin->Apply(eased, increments, report ? &waypoints : nullptr);
+            return slot.Alive();
         }
     }
     return true;
@@ -294,6 +297,15 @@ bool StartPass(uint32_t index) {
     return Slot(index).Alive();
 }
 
+// The pass holding `time` (seconds of all passes, `duration` each), as floor(time / duration). Most updates
+// stay in the pass of the previous one, `current`: well inside it the answer is known without dividing.
+int PassAt(double time, double duration, int current) {
+    const double start = current * duration;
+    const double margin = duration * 1e-9;
+    if (time >= start + margin && time < start + duration - margin) return current;
+    return static_cast<int>(std::floor(time / duration));
+}
+
 // Plays or rewinds the tween to `target` seconds after its delay, passing through every pass between.
 // Returns whether the tween is still alive.
 bool Goto(uint32_t index, double target, bool callbacks) {
@@ -311,7 +323,7 @@ bool Goto(uint32_t index, double target, bool callbacks) {
         pass = std::max(0, slot.loops - 1);
         position = duration;
     } else {
-        pass = static_cast<int>(std::floor((target + kEpsilon) / duration));
+        pass = PassAt(target + kEpsilon, duration, slot.pass);
         position = std::max(0.0, target - pass * duration);
     }
     const bool forwards = target >= slot.elapsed;
@@ -332,7 +344,7 @@ bool Goto(uint32_t index, double target, bool callbacks) {
     if (!Render(index, pass, position, callbacks)) return false;
     slot.elapsed = target;
     if (!atEnd) slot.completed = false;
-    if (callbacks && !Fire(index, &TweenSlot::onUpdate)) return false;
+    if (callbacks && slot.hasOnUpdate && !Fire(index, &TweenSlot::onUpdate)) return false;
     // Only played time completes a tween; rewinds run muted and never do.
     if (atEnd && forwards && callbacks && !slot.completed) {
         slot.completed = true;
@@ -400,6 +412,24 @@ void Advance(uint32_t index, double seconds) {
     if (!Goto(index, slot.elapsed + seconds, true) && Slot(index).TargetLost()) Drop(index);
 }
 
+// Slots, their targets' lifelines and plugins lie apart in memory, and each tween's update waits for all
+// three: asking for those of the tweens a few places ahead overlaps the waits. A slot is asked for
+// further ahead than what it points to, so that its pointers are there to be read.
+void Prefetch(size_t i, size_t count) {
+    constexpr size_t kSlotsAhead = 8;
+    constexpr size_t kTargetsAhead = 4;
+    if (i + kSlotsAhead < count) {
+        const TweenSlot* slot = &Slot(state.active[i + kSlotsAhead].index);
+        __builtin_prefetch(slot);
+        __builtin_prefetch(reinterpret_cast<const char*>(slot) + 64);
+    }
+    if (i + kTargetsAhead < count) {
+        const TweenSlot& slot = Slot(state.active[i + kTargetsAhead].index);
+        if (slot.life) __builtin_prefetch(slot.life);
+        if (slot.plugin) __builtin_prefetch(slot.plugin);
+    }
+}
+
 void Update(bool physics) {
     if (physics && !state.physics) return;
     const Time::Clock& clock = Time::Internal();
@@ -409,6 +439,7 @@ void Update(bool physics) {
     // Tweens made by the callbacks below land past `count` and wait for the next update.
     const size_t count = state.active.size();
     for (size_t i = 0; i < count; ++i) {
+        Prefetch(i, count);
         const Entry entry = state.active[i];
         if (!IsCurrent(entry)) {
             state.compact = true;
@@ -505,7 +536,8 @@ TweenHandle TweenManager::Create(TweenSlot::Kind kind, std::unique_ptr<TweenPlug
     TweenSlot& slot = Slot(index);
     slot.inUse = true;
     slot.kind = kind;
-    slot.plugin = std::move(plugin);
+    slot.ownedPlugin = std::move(plugin);
+    slot.plugin = slot.ownedPlugin.get();
     slot.duration = duration;
     state.active.push_back({index, slot.generation});
     return {index, slot.generation};

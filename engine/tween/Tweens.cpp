@@ -26,7 +26,8 @@ Tween Make(std::unique_ptr<TweenPlugin> plugin, float duration) {
 template <class T>
 Tween MakeValue(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
     ENGINE_ASSERT(getter && setter, "a value tween is made without a getter or a setter");
-    return Make(std::make_unique<ValuePlugin<T>>(std::move(getter), std::move(setter), end), duration);
+    return Make(std::make_unique<ValuePlugin<T>>(ValueAccess<T>(std::move(getter), std::move(setter)), end),
+                duration);
 }
 
 // Transform tweens stop by themselves when their transform's object is destroyed.
@@ -36,40 +37,28 @@ Tween OnTransform(Transform& transform, std::unique_ptr<TweenPlugin> plugin, flo
     return tween;
 }
 
-std::function<Vector3()> PositionGetter(Transform* t, bool local) {
-    if (local) return [t] { return t->LocalPosition(); };
-    return [t] { return t->Position(); };
-}
-
-std::function<void(Vector3)> PositionSetter(Transform* t, bool local) {
-    if (local) return [t](Vector3 p) { t->SetLocalPosition(p); };
-    return [t](Vector3 p) { t->SetPosition(p); };
+ValueAccess<Vector3> PositionAccess(Transform& transform, bool local) {
+    return {transform, local ? TransformProperty::LocalPosition : TransformProperty::Position};
 }
 
 Tween MoveAxis(Transform& transform, int axis, bool local, float value, float duration) {
-    Transform* t = &transform;
-    auto get = PositionGetter(t, local);
-    auto set = PositionSetter(t, local);
-    auto plugin = std::make_unique<ValuePlugin<float>>([get, axis] { return get()[axis]; },
-                                                       [get, set, axis](float v) {
-                                                           Vector3 p = get();
-                                                           p[axis] = v;
-                                                           set(p);
-                                                       },
-                                                       value);
+    const ValueAccess<Vector3> position = PositionAccess(transform, local);
+    auto plugin = std::make_unique<ValuePlugin<float>>(
+        ValueAccess<float>([position, axis] { return position.Get()[axis]; },
+                           [position, axis](float v) {
+                               Vector3 p = position.Get();
+                               p[axis] = v;
+                               position.Set(p);
+                           }),
+        value);
     return OnTransform(transform, std::move(plugin), duration);
 }
 
 Tween RotateTransform(Transform& transform, bool local, Quaternion rotation, float duration) {
-    Transform* t = &transform;
-    std::unique_ptr<TweenPlugin> plugin;
-    if (local)
-        plugin = std::make_unique<RotationPlugin>([t] { return t->LocalRotation(); },
-                                                  [t](Quaternion q) { t->SetLocalRotation(q); }, rotation);
-    else
-        plugin = std::make_unique<RotationPlugin>([t] { return t->Rotation(); },
-                                                  [t](Quaternion q) { t->SetRotation(q); }, rotation);
-    return OnTransform(transform, std::move(plugin), duration);
+    const TransformProperty property = local ? TransformProperty::LocalRotation : TransformProperty::Rotation;
+    return OnTransform(
+        transform, std::make_unique<RotationPlugin>(ValueAccess<Quaternion>(transform, property), rotation),
+        duration);
 }
 
 }  // namespace
@@ -102,7 +91,9 @@ Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> sette
 Tween Tweens::To(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Quaternion end,
                  float duration) {
     ENGINE_ASSERT(getter && setter, "a rotation tween is made without a getter or a setter");
-    return Make(std::make_unique<RotationPlugin>(std::move(getter), std::move(setter), end), duration);
+    return Make(
+        std::make_unique<RotationPlugin>(ValueAccess<Quaternion>(std::move(getter), std::move(setter)), end),
+        duration);
 }
 
 Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue) {
@@ -128,15 +119,13 @@ Tween Tweens::Text(std::function<void(const std::string&)> setter, std::string t
 
 Tween Tweens::Move(Transform& transform, Vector3 position, float duration) {
     return OnTransform(transform,
-                       std::make_unique<ValuePlugin<Vector3>>(PositionGetter(&transform, false),
-                                                              PositionSetter(&transform, false), position),
+                       std::make_unique<ValuePlugin<Vector3>>(PositionAccess(transform, false), position),
                        duration);
 }
 
 Tween Tweens::LocalMove(Transform& transform, Vector3 position, float duration) {
     return OnTransform(transform,
-                       std::make_unique<ValuePlugin<Vector3>>(PositionGetter(&transform, true),
-                                                              PositionSetter(&transform, true), position),
+                       std::make_unique<ValuePlugin<Vector3>>(PositionAccess(transform, true), position),
                        duration);
 }
 
@@ -173,19 +162,17 @@ Tween Tweens::LocalRotate(Transform& transform, Quaternion rotation, float durat
 }
 
 Tween Tweens::LocalSpin(Transform& transform, Vector3 eulerDegrees, float duration) {
-    Transform* t = &transform;
     return OnTransform(
         transform,
-        std::make_unique<SpinPlugin>([t] { return t->LocalRotation(); },
-                                     [t](Quaternion q) { t->SetLocalRotation(q); }, eulerDegrees),
+        std::make_unique<SpinPlugin>(ValueAccess<Quaternion>(transform, TransformProperty::LocalRotation),
+                                     eulerDegrees),
         duration);
 }
 
 Tween Tweens::Scale(Transform& transform, Vector3 scale, float duration) {
-    Transform* t = &transform;
     return OnTransform(transform,
-                       std::make_unique<ValuePlugin<Vector3>>([t] { return t->LocalScale(); },
-                                                              [t](Vector3 s) { t->SetLocalScale(s); }, scale),
+                       std::make_unique<ValuePlugin<Vector3>>(
+                           ValueAccess<Vector3>(transform, TransformProperty::LocalScale), scale),
                        duration);
 }
 
@@ -194,53 +181,49 @@ Tween Tweens::Scale(Transform& transform, float scale, float duration) {
 }
 
 Tween Tweens::Jump(Transform& transform, Vector3 position, float power, int jumps, float duration) {
-    return OnTransform(
-        transform,
-        std::make_unique<JumpPlugin>(PositionGetter(&transform, false), PositionSetter(&transform, false),
-                                     position, power, jumps),
-        duration);
+    return OnTransform(transform,
+                       std::make_unique<JumpPlugin>(PositionAccess(transform, false), position, power, jumps),
+                       duration);
 }
 
 Tween Tweens::LocalJump(Transform& transform, Vector3 position, float power, int jumps, float duration) {
     return OnTransform(transform,
-                       std::make_unique<JumpPlugin>(PositionGetter(&transform, true),
-                                                    PositionSetter(&transform, true), position, power, jumps),
+                       std::make_unique<JumpPlugin>(PositionAccess(transform, true), position, power, jumps),
                        duration);
 }
 
 Tween Tweens::Jump(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 position,
                    float power, int jumps, float duration) {
     ENGINE_ASSERT(getter && setter, "a jump tween is made without a getter or a setter");
-    return Make(std::make_unique<JumpPlugin>(std::move(getter), std::move(setter), position, power, jumps),
+    return Make(std::make_unique<JumpPlugin>(ValueAccess<Vector3>(std::move(getter), std::move(setter)),
+                                             position, power, jumps),
                 duration);
 }
 
 Tween Tweens::Path(Transform& transform, std::vector<Vector3> points, float duration) {
     return OnTransform(transform,
-                       std::make_unique<PathPlugin>(PositionGetter(&transform, false),
-                                                    PositionSetter(&transform, false), std::move(points)),
+                       std::make_unique<PathPlugin>(PositionAccess(transform, false), std::move(points)),
                        duration);
 }
 
 Tween Tweens::LocalPath(Transform& transform, std::vector<Vector3> points, float duration) {
     return OnTransform(transform,
-                       std::make_unique<PathPlugin>(PositionGetter(&transform, true),
-                                                    PositionSetter(&transform, true), std::move(points)),
+                       std::make_unique<PathPlugin>(PositionAccess(transform, true), std::move(points)),
                        duration);
 }
 
 Tween Tweens::Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                    std::vector<Vector3> points, float duration) {
     ENGINE_ASSERT(getter && setter, "a path tween is made without a getter or a setter");
-    return Make(std::make_unique<PathPlugin>(std::move(getter), std::move(setter), std::move(points)),
+    return Make(std::make_unique<PathPlugin>(ValueAccess<Vector3>(std::move(getter), std::move(setter)),
+                                             std::move(points)),
                 duration);
 }
 
 Tween Tweens::ShakeLocalPosition(Transform& transform, float duration, float strength, int vibrato,
                                  float randomness, bool fadeOut) {
     return OnTransform(transform,
-                       std::make_unique<ShakePlugin>(PositionGetter(&transform, true),
-                                                     PositionSetter(&transform, true), duration, strength,
+                       std::make_unique<ShakePlugin>(PositionAccess(transform, true), duration, strength,
                                                      vibrato, randomness, fadeOut),
                        duration)
         .SetEase(Ease::Linear);

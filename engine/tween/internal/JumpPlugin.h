@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 
 #include "engine/core/Math.h"
 #include "engine/tween/TweenPlugin.h"
+#include "engine/tween/internal/ValueAccess.h"
 
 namespace engine {
 
@@ -10,16 +10,14 @@ namespace engine {
 // straight line (world up, +Y) at its middle.
 class JumpPlugin final : public TweenPlugin {
   public:
-    JumpPlugin(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float power,
-               int jumps);
+    JumpPlugin(ValueAccess<Vector3> access, Vector3 end, float power, int jumps);
 
     void Begin(bool relative) override;
     double Length() const override;
     void Apply(float eased, int increments, WaypointSink* waypoints) override;
 
   private:
-    std::function<Vector3()> getter_;
-    std::function<void(Vector3)> setter_;
+    ValueAccess<Vector3> access_;
     Vector3 start_{0.f};
     Vector3 end_;
     Vector3 change_{0.f};

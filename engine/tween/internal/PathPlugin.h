@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/tween/TweenPlugin.h"
+#include "engine/tween/internal/ValueAccess.h"
 
 namespace engine {
 
@@ -13,8 +13,7 @@ namespace engine {
 // waypoint 0 itself. Waypoints are reported as the path passes them (0 at the start of every pass).
 class PathPlugin final : public TweenPlugin {
   public:
-    PathPlugin(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-               std::vector<Vector3> points);
+    PathPlugin(ValueAccess<Vector3> access, std::vector<Vector3> points);
 
     void Begin(bool relative) override;
     double Length() const override;
@@ -24,8 +23,7 @@ class PathPlugin final : public TweenPlugin {
   private:
     void Report(float from, float to, WaypointSink& waypoints);
 
-    std::function<Vector3()> getter_;
-    std::function<void(Vector3)> setter_;
+    ValueAccess<Vector3> access_;
     std::vector<Vector3> points_;
     std::vector<float> distances_;  // from the start of the path to each point
     float length_ = 0;

@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 
 #include "engine/core/Math.h"
 #include "engine/tween/TweenPlugin.h"
+#include "engine/tween/internal/ValueAccess.h"
 
 namespace engine {
 
@@ -10,8 +10,7 @@ namespace engine {
 // a turn applied on top of the start rotation.
 class RotationPlugin final : public TweenPlugin {
   public:
-    RotationPlugin(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
-                   Quaternion end);
+    RotationPlugin(ValueAccess<Quaternion> access, Quaternion end);
 
     void Begin(bool relative) override;
     // Degrees.
@@ -19,8 +18,7 @@ class RotationPlugin final : public TweenPlugin {
     void Apply(float eased, int increments, WaypointSink* waypoints) override;
 
   private:
-    std::function<Quaternion()> getter_;
-    std::function<void(Quaternion)> setter_;
+    ValueAccess<Quaternion> access_;
     Quaternion start_{1.f, 0.f, 0.f, 0.f};
     Quaternion end_;
     Vector3 axis_{0.f, 1.f, 0.f};

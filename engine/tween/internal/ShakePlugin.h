@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/tween/TweenPlugin.h"
+#include "engine/tween/internal/ValueAccess.h"
 
 namespace engine {
 
@@ -12,15 +12,14 @@ namespace engine {
 // one by up to `randomness` degrees; with `fadeOut` their size shrinks from `strength` to nothing.
 class ShakePlugin final : public TweenPlugin {
   public:
-    ShakePlugin(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
-                float strength, int vibrato, float randomness, bool fadeOut);
+    ShakePlugin(ValueAccess<Vector3> access, float duration, float strength, int vibrato, float randomness,
+                bool fadeOut);
 
     void Begin(bool relative) override;
     void Apply(float eased, int increments, WaypointSink* waypoints) override;
 
   private:
-    std::function<Vector3()> getter_;
-    std::function<void(Vector3)> setter_;
+    ValueAccess<Vector3> access_;
     std::vector<Vector3> offsets_;  // starts and ends at zero
     Vector3 start_{0.f};
 };

@@ -1,11 +1,11 @@
 #pragma once
 #include <cmath>
-#include <functional>
 #include <type_traits>
 #include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/tween/TweenPlugin.h"
+#include "engine/tween/internal/ValueAccess.h"
 
 namespace engine {
 
@@ -13,17 +13,16 @@ namespace engine {
 template <class T>
 class ValuePlugin final : public TweenPlugin {
   public:
-    ValuePlugin(std::function<T()> getter, std::function<void(T)> setter, T end)
-        : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+    ValuePlugin(ValueAccess<T> access, T end) : access_(std::move(access)), end_(end) {}
 
     void Begin(bool relative) override {
-        start_ = getter_();
+        start_ = access_.Get();
         if (relative) end_ = Add(start_, end_, 1.f);
         change_ = Sub(end_, start_);
     }
     double Length() const override { return Magnitude(change_); }
     void Apply(float eased, int increments, WaypointSink*) override {
-        setter_(Add(start_, change_, static_cast<float>(increments) + eased));
+        access_.Set(Add(start_, change_, static_cast<float>(increments) + eased));
     }
 
   private:
@@ -44,8 +43,7 @@ class ValuePlugin final : public TweenPlugin {
             return glm::length(v);
     }
 
-    std::function<T()> getter_;
-    std::function<void(T)> setter_;
+    ValueAccess<T> access_;
     T start_{};
     T end_{};
     T change_{};
