@@ -60,6 +60,7 @@
 #include "game/gui/CurrencyGUI.h"
 #include "game/gui/FlashGUI.h"
 #include "game/gui/GetPointBar.h"
+#include "game/gui/GiftGUIP.h"
 #include "game/gui/ImageFillFollow.h"
 #include "game/gui/JumpIcon.h"
 #include "game/gui/JumpUI.h"
@@ -358,6 +359,7 @@ void RegisterGameList() {
 
     // The purchase buttons.
     BuyButtonP::RegisterType();
+    GiftGUIP::RegisterType();
     RewardButtonP::RegisterType();
 
     // The skin shop.

@@ -4,6 +4,7 @@
 
 #include "game/flow/EventParameter.h"
 
+class GiftGUIP;
 class GiftOffer;
 class RewardedVideoRequest;
 
@@ -26,9 +27,13 @@ class ServiceListener {
     virtual void OnRewardedVideoRequested(RewardedVideoRequest&) {}
     // A world, by its ID, loaded and in play.
     virtual void OnWorldLoaded(const std::string&) {}
-    // The gift screen opened with this offer; a listener may take it (GiftOffer::Get) as a watched
-    // rewarded video would.
+    // The gift screen opened with this offer. Without the screen in the build a listener may take it
+    // (GiftOffer::Get) as a watched rewarded video would; with it, the offer heard carries no callbacks and
+    // the screen is answered through OnGiftScreenOpened.
     virtual void OnGiftOffered(GiftOffer&) {}
+    // The real gift screen is open with the offer just heard; a listener may press its buttons as the player
+    // would.
+    virtual void OnGiftScreenOpened(GiftGUIP&) {}
     // A soft haptic pulse the player allows.
     virtual void OnVibrated() {}
 };

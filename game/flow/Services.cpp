@@ -19,6 +19,7 @@
 #include "game/flow/GiftOffer.h"
 #include "game/flow/RewardedVideoRequest.h"
 #include "game/flow/ServiceListener.h"
+#include "game/gui/GiftGUIP.h"
 #include "game/gui/LoadingGUI.h"
 
 namespace {
@@ -238,6 +239,24 @@ void Services::OpenFlashScreen(std::function<void()> onClose) {
 }
 
 void Services::OpenGiftScreen(GiftOffer offer) {
+    auto* screens = VornExtension::GUI::GUIController::Ins();
+    if (screens->HasTemplate("GiftGUIP")) {
+        if (auto* gift = screens->GetGUI<GiftGUIP>("GiftGUIP")) {
+            // What the listeners hear of the offer; its callbacks stay with the screen, which grants only
+            // through a watched video or a purchase.
+            GiftOffer heard = offer;
+            heard.OnGet = nullptr;
+            heard.OnClose = nullptr;
+            gift->SetUp(std::move(offer));
+            gift->Open();
+            Tell([&](ServiceListener& listener) { listener.OnGiftOffered(heard); });
+            // A listener may have answered the screen already, and a later one must not press a closed one.
+            Tell([&](ServiceListener& listener) {
+                if (gift->IsOpen()) listener.OnGiftScreenOpened(*gift);
+            });
+            return;
+        }
+    }
     TellOpened("GiftGUIP");
     Tell([&](ServiceListener& listener) { listener.OnGiftOffered(offer); });
     Skipped("Open GiftGUIP for " + offer.id, "GiftGUIP");

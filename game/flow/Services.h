@@ -73,8 +73,9 @@ class Services {
     // screens).
     static void OpenFlashScreen(std::function<void()> onClose);
 
-    // Opens the gift screen ("GiftGUIP") set up with `offer`. Without screens, the listeners hear the offer
-    // (and may take it, as a watched video would), then the screen closes and the offer's OnClose runs.
+    // Opens the gift screen ("GiftGUIP") set up with `offer`; the listeners hear the offer, then the open
+    // screen. Without the screen's template, the listeners hear the offer (and may take it, as a watched
+    // video would), then the screen closes and the offer's OnClose runs.
     static void OpenGiftScreen(GiftOffer offer);
 
     // The remote timing of the flying-vehicle offer, as the services layer hands it in; the defaults

@@ -8,10 +8,12 @@
 #include "game/flow/RewardedVideoRequest.h"
 #include "game/flow/ServiceListener.h"
 #include "game/flow/Services.h"
+#include "game/gui/GiftGUIP.h"
 
 // Follows a session through the game's service seam while it lives: the screens opened and closed, the
 // analytics events, the interstitials asked for, the gifts offered and the worlds loaded, each in the order
-// they came. Gifts are declined (their screen closed) unless the recorder is told to take them.
+// they came. Gifts are declined (their screen closed, as its close button does) unless the recorder is told
+// otherwise.
 class ServiceRecorder : public ServiceListener {
   public:
     ServiceRecorder() { Services::AddListener(*this); }
@@ -46,8 +48,10 @@ class ServiceRecorder : public ServiceListener {
     const std::vector<std::string>& Gifts() const { return heard_.gifts; }
     int Vibrations() const { return heard_.vibrations; }
 
-    // From now on every gift offered is taken, as if its rewarded video was watched, while `take` holds.
-    void TakeGifts(bool take) { takeGifts_ = take; }
+    // From now on every gift offered is answered as `watch` says: true takes it with its rewarded video
+    // watched to the end, false declines it with the close button; empty leaves a real gift screen open
+    // for the test to press.
+    void AnswerGifts(std::optional<bool> watch) { answerGifts_ = watch; }
 
     // Forgets what was heard so far; it keeps listening.
     void Clear() { heard_ = {}; }
@@ -64,12 +68,23 @@ class ServiceRecorder : public ServiceListener {
     void OnFullAdRequested(const std::string& location) override { heard_.fullAds.push_back(location); }
     void OnRewardedVideoRequested(RewardedVideoRequest& request) override {
         heard_.rewardedVideos.push_back(request.location);
+        if (watchingGift_) request.Decide(true);
         if (watchVideos_) request.Decide(*watchVideos_);
     }
     void OnWorldLoaded(const std::string& worldID) override { heard_.worlds.push_back(worldID); }
     void OnGiftOffered(GiftOffer& offer) override {
         heard_.gifts.push_back(offer.id);
-        if (takeGifts_) offer.Get();
+        if (answerGifts_.value_or(false)) offer.Get();
+    }
+    void OnGiftScreenOpened(GiftGUIP& screen) override {
+        if (!answerGifts_) return;
+        if (!*answerGifts_) {
+            screen.OnClickClose();
+            return;
+        }
+        watchingGift_ = true;
+        screen.OnClickGet();
+        watchingGift_ = false;
     }
     void OnVibrated() override { ++heard_.vibrations; }
 
@@ -84,6 +99,8 @@ class ServiceRecorder : public ServiceListener {
         int vibrations = 0;
     };
     Heard heard_;
-    bool takeGifts_ = false;
+    std::optional<bool> answerGifts_ = false;
+    // The video asked for now is the one of a gift this recorder takes.
+    bool watchingGift_ = false;
     std::optional<bool> watchVideos_;
 };

@@ -102,7 +102,7 @@ TEST_P(FallHelpDelaysTest, DeclinedOffersWaitLongerAndATakenOneResetsTheWait) {
     WaitForOffer(engine::Time::GameTime());
     float offered = engine::Time::GameTime();
     for (int shown = 1; shown <= 3; ++shown) {
-        if (shown == 3) services.TakeGifts(true);
+        if (shown == 3) services.AnswerGifts(true);
         EXPECT_NEAR(WaitForOffer(offered), waitAfter(shown), FrameTolerance)
             << "after " << shown << " offers";
         offered = engine::Time::GameTime();
@@ -110,7 +110,7 @@ TEST_P(FallHelpDelaysTest, DeclinedOffersWaitLongerAndATakenOneResetsTheWait) {
     EXPECT_EQ(graphic->CurrentVehicle(), hoverBike.get()) << "the taken offer equipped the vehicle";
     EXPECT_EQ(boosters->timeShowFly, 0);
 
-    services.TakeGifts(false);
+    services.AnswerGifts(false);
     EXPECT_NEAR(WaitForOffer(offered), waitAfter(0), FrameTolerance) << "after the taken offer";
     EXPECT_EQ(services.Gifts().size(), 5u);
 }

@@ -122,8 +122,8 @@ TEST_F(ServicesTest, ARewardedVideoEndsAsAListenerDecidesOrAsTheAdManagerAnswers
 
 TEST_F(ServicesTest, ATakenGiftGrantsOnceBeforeItsScreenCloses) {
     ServiceRecorder second;
-    services.TakeGifts(true);
-    second.TakeGifts(true);
+    services.AnswerGifts(true);
+    second.AnswerGifts(true);
     std::vector<std::string> steps;
     GiftOffer gift;
     gift.id = "booster_shield";

@@ -41,7 +41,7 @@ TEST_F(GetBoosterPointTest, ADeclinedOfferGrantsNothingAndReopensOnReentryUntilA
     Enter(point->gameObject());
     EXPECT_EQ(services.Gifts(), (Strings{id, id})) << "every entry offers it again";
 
-    services.TakeGifts(true);
+    services.AnswerGifts(true);
     Leave();
     Enter(point->gameObject());
     EXPECT_TRUE(player->DoubleJumpOn);

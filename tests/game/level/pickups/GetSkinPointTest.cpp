@@ -53,7 +53,7 @@ TEST_F(GetSkinPointTest, AnOwnedSkinsPointIsHiddenFromTheStartAndATakenSkinIsOwn
     EXPECT_EQ(owned->modelParent->ChildCount(), 0);
 
     GetSkinPointP* offered = Point("Datas/Skins/Berry", 10.f);
-    services.TakeGifts(true);
+    services.AnswerGifts(true);
     Enter(offered->gameObject());
     EXPECT_TRUE(offered->shopData->IsOwned());
     EXPECT_TRUE(offered->shopData->IsUsing());

@@ -22,7 +22,7 @@ TEST_F(GetVehiclePointTest, ThePointIsHiddenWhileItsVehicleIsInUse) {
     engine.Tick();
     EXPECT_EQ(point->modelParent->ChildCount(), 1) << "the vehicle's model stands on the pedestal";
 
-    services.TakeGifts(true);
+    services.AnswerGifts(true);
     Enter(point->gameObject());
     EXPECT_EQ(graphic->CurrentVehicle(), point->currentVehicle.get());
     EXPECT_FALSE(point->gameObject().ActiveSelf());
