@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,93 @@ TEST(TransformTween, RotationsTakeTheShortWayAndSpinsGoAllTheWayRound) {
     engine.RunFrames(30);
     ExpectSameRotation(turner.Rotation(), engine::EulerToRotation({0, 10, 0}));
     ExpectSameRotation(spinner.LocalRotation(), engine::IdentityRotation);
+}
+
+// Each transform tween drives its own property in its own space: a child of a moved, turned and scaled
+// parent tells world from local apart.
+TEST(TransformTween, EachTweenDrivesItsPropertyInItsSpace) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform&)> start;
+        std::function<void(const Transform&)> check;
+    };
+    const Quaternion turned = engine::EulerToRotation({0, 90, 0});
+    const Quaternion tilted = engine::EulerToRotation({30, 0, 0});
+    const Case cases[] = {
+        {"Move",
+         [](Transform& t) {
+             Tweens::Move(t, {4, 5, 6}, 0.5f);
+         },
+         [](const Transform& t) {
+             ExpectNear(t.Position(), {4, 5, 6});
+         }},
+        {"LocalMove",
+         [](Transform& t) {
+             Tweens::LocalMove(t, {4, 5, 6}, 0.5f);
+         },
+         [](const Transform& t) {
+             ExpectNear(t.LocalPosition(), {4, 5, 6});
+         }},
+        {"MoveY", [](Transform& t) { Tweens::MoveY(t, 7, 0.5f); },
+         [](const Transform& t) { EXPECT_NEAR(t.Position().y, 7.f, kTolerance); }},
+        {"LocalMoveZ", [](Transform& t) { Tweens::LocalMoveZ(t, -2, 0.5f); },
+         [](const Transform& t) {
+             ExpectNear(t.LocalPosition(), {1, 0, -2});
+         }},
+        {"Scale", [](Transform& t) { Tweens::Scale(t, 3.f, 0.5f); },
+         [](const Transform& t) {
+             ExpectNear(t.LocalScale(), {3, 3, 3});
+         }},
+        {"Rotate", [&](Transform& t) { Tweens::Rotate(t, tilted, 0.5f); },
+         [&](const Transform& t) { ExpectSameRotation(t.Rotation(), tilted); }},
+        {"LocalRotate", [&](Transform& t) { Tweens::LocalRotate(t, tilted, 0.5f); },
+         [&](const Transform& t) { ExpectSameRotation(t.LocalRotation(), tilted); }},
+        {"LocalPath",
+         [](Transform& t) {
+             Tweens::LocalPath(t, {{1, 0, 1}, {1, 2, 1}}, 0.5f);
+         },
+         [](const Transform& t) {
+             ExpectNear(t.LocalPosition(), {1, 2, 1});
+         }},
+        {"Path",
+         [](Transform& t) {
+             Tweens::Path(t, {{1, 0, 1}, {1, 2, 1}}, 0.5f);
+         },
+         [](const Transform& t) {
+             ExpectNear(t.Position(), {1, 2, 1});
+         }},
+    };
+    for (const Case& c : cases) {
+        engine::Engine engine;
+        Transform& parent = GameObject::Create("Parent")->transform();
+        parent.SetPosition({10, 0, 0});
+        parent.SetRotation(turned);
+        parent.SetLocalScale({2, 2, 2});
+        Transform& child = GameObject::Create("Child")->transform();
+        child.SetParent(&parent, false);
+        child.SetLocalPosition({1, 0, 0});
+        c.start(child);
+        engine.RunFrames(30);
+        SCOPED_TRACE(c.name);
+        c.check(child);
+    }
+}
+
+// A spin adds its angles on top of the start rotation, in the start's own axes, about one axis or several.
+TEST(TransformTween, SpinsTurnAboutTheirStartAxesBySeveralAxesOrOne) {
+    const Vector3 spins[] = {{0, 360, 0}, {90, 0, 0}, {0, 0, -180}, {30, 60, 0}, {45, 90, 120}};
+    const Quaternion start = engine::EulerToRotation({10, 20, 30});
+    for (const Vector3& degrees : spins) {
+        engine::Engine engine;
+        Transform& spinner = GameObject::Create("Spinner")->transform();
+        spinner.SetLocalRotation(start);
+        Tweens::LocalSpin(spinner, degrees, 1.f).SetEase(Ease::Linear).SetLoops(2, LoopType::Incremental);
+        engine.RunFrames(15);
+        SCOPED_TRACE(testing::Message() << degrees.x << ", " << degrees.y << ", " << degrees.z);
+        ExpectSameRotation(spinner.LocalRotation(), start * engine::EulerToRotation(degrees * 0.25f));
+        engine.RunFrames(60);
+        ExpectSameRotation(spinner.LocalRotation(), start * engine::EulerToRotation(degrees * 1.25f));
+    }
 }
 
 TEST(TransformTween, ShakeStaysWithinItsStrengthAndComesBackToRest) {

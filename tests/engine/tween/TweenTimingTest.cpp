@@ -52,6 +52,26 @@ TEST(TweenTiming, MoveEndsExactlyAtItsDurationAndCompletesOnce) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+// Callbacks and curves may be set, replaced or cleared at any time, before the start or while running.
+TEST(TweenTiming, CallbacksAndCurvesSetLateOrClearedTakeEffectAtTheNextUpdate) {
+    engine::Engine engine;
+    float value = 0;
+    int updates = 0;
+    Tween tween = LinearValue(value, 1.f, 1.f).OnUpdate(nullptr);
+    engine.RunFrames(6);
+    EXPECT_NEAR(value, 0.1f, kTolerance);
+
+    tween.OnUpdate([&] { ++updates; }).SetEase([](float t) { return t * t; });
+    engine.RunFrames(6);
+    EXPECT_EQ(updates, 6);
+    EXPECT_NEAR(value, 0.04f, kTolerance) << "the curve set while running shapes the next updates";
+
+    tween.SetEase(Ease::Linear).OnUpdate(nullptr);
+    engine.RunFrames(6);
+    EXPECT_EQ(updates, 6) << "a cleared callback is not called";
+    EXPECT_NEAR(value, 0.3f, kTolerance) << "a standard ease replaces the curve";
+}
+
 TEST(TweenTiming, LoopTypesRestartGoBackAndForthOrCarryOn) {
     struct Case {
         LoopType type;
