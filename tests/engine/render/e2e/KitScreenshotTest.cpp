@@ -15,19 +15,12 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/engine/render/e2e/ExpectPixel.h"
 #include "tests/support/LogCapture.h"
 
 using namespace engine;
 
 namespace {
-
-void ExpectKitPixel(const Sprite& shot, int x, int y, int r, int g, int b, const char* what) {
-    const Color c = shot.GetPixel(x, y);
-    constexpr float tolerance = 24.f / 255.f;
-    EXPECT_NEAR(c.r, r / 255.f, tolerance) << what;
-    EXPECT_NEAR(c.g, g / 255.f, tolerance) << what;
-    EXPECT_NEAR(c.b, b / 255.f, tolerance) << what;
-}
 
 TEST(WindowScreenshot, TheKitSampleScreenDrawsItsRoundedPanelsButtonsAndIcons) {
     if (!std::getenv("DISPLAY"))
@@ -58,14 +51,14 @@ TEST(WindowScreenshot, TheKitSampleScreenDrawsItsRoundedPanelsButtonsAndIcons) {
     const std::shared_ptr<Sprite> shot = LoadPng(file, "screenshot");
     ASSERT_NE(shot, nullptr);
     // At 1280 × 720 the canvas is one unit per pixel; the panel is centred 10 units low.
-    ExpectKitPixel(*shot, 640, 40, 0x4A, 0x7B, 0xD9, "the backdrop");
-    ExpectKitPixel(*shot, 340, 350, 255, 255, 255, "the panel");
-    ExpectKitPixel(*shot, 470, 220, 0x34, 0xC7, 0x59, "the revive button, left of its label");
-    ExpectKitPixel(*shot, 450, 630, 0xFF, 0x7A, 0x45, "the title ribbon, left of its title");
-    ExpectKitPixel(*shot, 58, 650, 0xFF, 0xC9, 0x3C, "the coin");
+    ExpectPixel(*shot, 640, 40, 0x4A, 0x7B, 0xD9, "the backdrop", 24);
+    ExpectPixel(*shot, 340, 350, 255, 255, 255, "the panel", 24);
+    ExpectPixel(*shot, 470, 220, 0x34, 0xC7, 0x59, "the revive button, left of its label", 24);
+    ExpectPixel(*shot, 450, 630, 0xFF, 0x7A, 0x45, "the title ribbon, left of its title", 24);
+    ExpectPixel(*shot, 58, 650, 0xFF, 0xC9, 0x3C, "the coin", 24);
     // The ring's sweep covers the first 62 % clockwise from the top: the right side, not the upper left.
-    ExpectKitPixel(*shot, 640 + 75, 390, 0xFF, 0x7A, 0x45, "the ring's sweep");
-    ExpectKitPixel(*shot, 640 - 60, 390 + 50, 0xE4, 0xE9, 0xF2, "the ring's empty track");
+    ExpectPixel(*shot, 640 + 75, 390, 0xFF, 0x7A, 0x45, "the ring's sweep", 24);
+    ExpectPixel(*shot, 640 - 60, 390 + 50, 0xE4, 0xE9, 0xF2, "the ring's empty track", 24);
     // The drop shadow darkens the backdrop just under the panel.
     const Color backdrop = shot->GetPixel(640, 40), underPanel = shot->GetPixel(640, 350 - 280 - 8);
     EXPECT_LT(underPanel.b, backdrop.b - 0.05f) << "a shadow under the panel";

@@ -23,6 +23,7 @@
 #include "engine/render/UiDrawList.h"
 #include "engine/render/Window.h"
 #include "engine/render/internal/PngLoader.h"
+#include "tests/engine/render/e2e/ExpectPixel.h"
 #include "tests/support/LogCapture.h"
 
 using namespace engine;
@@ -101,15 +102,6 @@ std::shared_ptr<Sprite> DrawTestScene(bool gles, const std::filesystem::path& fi
     return LoadPng(file, "screenshot");
 }
 
-// Red, green and blue in 0..255 at a pixel counted from the bottom left.
-void ExpectPixel(const Sprite& shot, int x, int y, int r, int g, int b, const char* what) {
-    const Color c = shot.GetPixel(x, y);
-    constexpr float tolerance = 40.f / 255.f;
-    EXPECT_NEAR(c.r, r / 255.f, tolerance) << what;
-    EXPECT_NEAR(c.g, g / 255.f, tolerance) << what;
-    EXPECT_NEAR(c.b, b / 255.f, tolerance) << what;
-}
-
 TEST(WindowScreenshot, ARedBoxOnABlueSkyWithTheUiOnTop) {
     if (!std::getenv("DISPLAY"))
         GTEST_SKIP() << "needs a display; ctest runs this under xvfb-run (label e2e)";
@@ -158,11 +150,11 @@ TEST(WindowScreenshot, ARedBoxOnABlueSkyWithTheUiOnTop) {
     ASSERT_NE(shot, nullptr);
     ASSERT_EQ(shot->Width(), 1280);
     ASSERT_EQ(shot->Height(), 720);
-    ExpectPixel(*shot, 640, 360, 255, 0, 0, "the red box in the middle");
-    ExpectPixel(*shot, 640, 700, 0, 0, 255, "the sky above it");
-    ExpectPixel(*shot, 874, 360, 255, 255, 0, "the box at +X shows on the right");
-    ExpectPixel(*shot, 406, 360, 0, 0, 255, "nothing at −X");
-    ExpectPixel(*shot, 50, 50, 0, 255, 0, "the UI quad over the scene, bottom left");
+    ExpectPixel(*shot, 640, 360, 255, 0, 0, "the red box in the middle", 40);
+    ExpectPixel(*shot, 640, 700, 0, 0, 255, "the sky above it", 40);
+    ExpectPixel(*shot, 874, 360, 255, 255, 0, "the box at +X shows on the right", 40);
+    ExpectPixel(*shot, 406, 360, 0, 0, 255, "nothing at −X", 40);
+    ExpectPixel(*shot, 50, 50, 0, 255, 0, "the UI quad over the scene, bottom left", 40);
 }
 
 TEST(WindowScreenshot, OpenGlEsDrawsWhatDesktopGlDraws) {
@@ -188,8 +180,8 @@ TEST(WindowScreenshot, OpenGlEsDrawsWhatDesktopGlDraws) {
     }
     EXPECT_LE(differing, es->Width() * es->Height() / 1000) << "largest difference " << largest * 255.f;
     // And it is the scene: the lit red box left of the middle, the UI panel over the bottom left.
-    ExpectPixel(*es, 530, 380, 237, 60, 60, "the red box");
-    ExpectPixel(*es, 30, 30, 97, 97, 107, "the UI panel over the sky");
+    ExpectPixel(*es, 530, 380, 237, 60, 60, "the red box", 40);
+    ExpectPixel(*es, 30, 30, 97, 97, 107, "the UI panel over the sky", 40);
 }
 
 }  // namespace
