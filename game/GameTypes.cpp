@@ -49,7 +49,9 @@
 #include "game/flow/WorldLoader.h"
 #include "game/gui/AudioSettingSlider.h"
 #include "game/gui/AudioToggle.h"
+#include "game/gui/BasicFP.h"
 #include "game/gui/BlockPopupArea.h"
+#include "game/gui/BoosterButtonP.h"
 #include "game/gui/BuyButtonP.h"
 #include "game/gui/CheatingGroup.h"
 #include "game/gui/CheckPointGUI.h"
@@ -62,8 +64,12 @@
 #include "game/gui/GetPointBar.h"
 #include "game/gui/GiftGUIP.h"
 #include "game/gui/ImageFillFollow.h"
+#include "game/gui/InventoryBar.h"
+#include "game/gui/InventoryItemUI.h"
+#include "game/gui/InventoryUI.h"
 #include "game/gui/JumpIcon.h"
 #include "game/gui/JumpUI.h"
+#include "game/gui/LimitedInventoryBar.h"
 #include "game/gui/ListCheckPointItem.h"
 #include "game/gui/LoadingGUI.h"
 #include "game/gui/LoseGUI.h"
@@ -90,6 +96,8 @@
 #include "game/gui/TimeCounterP.h"
 #include "game/gui/TimeDisplayP.h"
 #include "game/gui/ToggleAlphaGroup.h"
+#include "game/gui/TransformFollowerManager.h"
+#include "game/gui/TransformFollowerUI.h"
 #include "game/gui/VehicleButton.h"
 #include "game/gui/VehicleUI.h"
 #include "game/gui/VibrateToggler.h"
@@ -369,6 +377,16 @@ void RegisterGameList() {
 
     // The HUD's vehicle button.
     VehicleButton::RegisterType();
+
+    // The HUD's booster buttons, carried items and inventory bars, and the markers over world objects.
+    BoosterButtonP::RegisterType();
+    InventoryItemUI::RegisterType();
+    InventoryUI::RegisterType();
+    InventoryBar::RegisterType();
+    LimitedInventoryBar::RegisterType();
+    TransformFollowerManager::RegisterType();
+    TransformFollowerUI::RegisterType();
+    BasicFP::RegisterType();
 }
 
 }  // namespace
