@@ -20,11 +20,7 @@ namespace {
 // The play screen's booster buttons, on a started game with the real booster manager.
 class BoosterButtonTest : public InGameFixture {
   protected:
-    void SetUp() override {
-        // Past the first launch's view choice, which covers the play screen.
-        DataManagerP::SetIsSelectedView(true);
-        StartGame();
-    }
+    void SetUp() override { StartGame(); }
 
     static BoosterButtonP* Button(const std::string& name) {
         engine::GameObject* object = engine::UiQuery::Find("PlayGUIP/BoosterGroup/" + name);
