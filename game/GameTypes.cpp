@@ -47,6 +47,7 @@
 #include "game/flow/ViewConfigs.h"
 #include "game/flow/WorldGate.h"
 #include "game/flow/WorldLoader.h"
+#include "game/flow/WorldMusic.h"
 #include "game/gui/AudioSettingSlider.h"
 #include "game/gui/AudioToggle.h"
 #include "game/gui/BlockPopupArea.h"
@@ -216,6 +217,7 @@ void RegisterGameList() {
     GameplayManagerP::RegisterType();
     DataManagerP::RegisterType();
     WorldLoader::RegisterType();
+    WorldMusic::RegisterType();
     CheckPointManager::RegisterType();
     CheckPoint::RegisterType();
     WorldGate::RegisterType();
