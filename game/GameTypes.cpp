@@ -10,6 +10,12 @@
 #include "game/boosters/ListBoosterP.h"
 #include "game/boosters/ShieldBoosterP.h"
 #include "game/boosters/SpeedBooster.h"
+#include "game/bots/anim/CharacterAnimatorBotP.h"
+#include "game/bots/preview/SelectManager.h"
+#include "game/bots/preview/ToolSelectBot.h"
+#include "game/bots/scares/JumpScareModel.h"
+#include "game/bots/scares/JumpscareItem.h"
+#include "game/bots/scares/RayFire.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -369,6 +375,14 @@ void RegisterGameList() {
 
     // The HUD's vehicle button.
     VehicleButton::RegisterType();
+
+    // The bot models' animator, the scares and the bot preview.
+    CharacterAnimatorBotP::RegisterType();
+    JumpScareModel::RegisterType();
+    JumpscareItem::RegisterType();
+    RayFire::RegisterType();
+    ToolSelectBot::RegisterType();
+    SelectManager::RegisterType();
 }
 
 }  // namespace
