@@ -11,6 +11,9 @@
 #include "game/boosters/ShieldBoosterP.h"
 #include "game/boosters/SpeedBooster.h"
 #include "game/bots/anim/CharacterAnimatorBotP.h"
+#include "game/bots/framework/BotBase.h"
+#include "game/bots/framework/BotMovePoint.h"
+#include "game/bots/framework/NavmeshAgentCController.h"
 #include "game/bots/preview/SelectManager.h"
 #include "game/bots/preview/ToolSelectBot.h"
 #include "game/bots/scares/JumpScareModel.h"
@@ -375,6 +378,11 @@ void RegisterGameList() {
 
     // The HUD's vehicle button.
     VehicleButton::RegisterType();
+
+    // The bot framework.
+    BotBase::RegisterType();
+    NavmeshAgentCController::RegisterType();
+    BotMovePoint::RegisterType();
 
     // The bot models' animator, the scares and the bot preview.
     CharacterAnimatorBotP::RegisterType();
