@@ -60,24 +60,28 @@ void RayFire::Burst() {
         }
     }
     if (auto* cameras = VirtualCameraControllerP::Ins()) cameras->CameraBigShake(ShakeDuration);
+    CharacterAnimatorBotP* monster = monsterBot.Get();
+    if (monster) monster->gameObject().SetActive(true);
     if (destroySFX)
         if (auto* sound = VornExtension::Audio::AudioManager::Reach("RayFire")) sound->PlaySFX(destroySFX);
     Scatter();
-    CharacterAnimatorBotP* monster = monsterBot.Get();
     if (!monster) {
         // Without a monster no blow ever comes: the player must not stay held.
         Release();
         return;
     }
-    monster->gameObject().SetActive(true);
-    // The finish lets the player go should the attack clip carry no "Action" event.
+    // The blow arrives from inside the animator's update, which must not see its own object switched off:
+    // the release waits for the end of the frame. The finish lets the player go should the attack clip
+    // carry no "Action" event.
     monster->ActionBot(
         AttackDuration, ActionType::Attack,
         [self = engine::Ref<RayFire>(this)] {
-            if (self) self->Release();
+            engine::Engine::Current().Post([self] {
+                if (self) self->Release();
+            });
         },
         [self = engine::Ref<RayFire>(this)] {
-            if (self && self->IsHolding()) self->Release();
+            if (self) self->Release();
         });
 }
 
@@ -92,6 +96,9 @@ void RayFire::Scatter() {
 }
 
 void RayFire::Release() {
+    // The blow and the end of the attack both come here; the first one lets go.
+    if (released) return;
+    released = true;
     if (PlayerP* player = heldPlayer.Get()) {
         player->SetIsActivated(true);
         // The hold stopped the body's animation; leaving it stopped would freeze the character for good.

@@ -56,6 +56,7 @@ class RayFire : public engine::Component {
     void RecycleDebris();
 
     engine::Ref<PlayerP> heldPlayer;
+    bool released = false;
     // The body animation's speed before the hold, given back with the player.
     float heldAnimationSpeed = 1.f;
 };
