@@ -28,6 +28,10 @@ void ToolSelectBot::Update() {
             ActionClickButton(key);
 }
 
+void ToolSelectBot::OnDestroy() {
+    if (VornExtension::RecylableObject* shown = RecylableObject.Get()) shown->Recyle();
+}
+
 void ToolSelectBot::ActionClickButton(int numberBot) {
     VornExtension::RecylableObject* source = BotData ? Template(*BotData, numberBot) : nullptr;
     if (!source) {

@@ -26,6 +26,9 @@ class ToolSelectBot : public engine::Component {
     engine::Ref<VornExtension::RecylableObject> RecylableObject;
 
     void Update() override;
+    // The model stands under the data manager, which outlives the preview: it goes back to its pool with
+    // the tool, so the game started from the preview does not find it standing in its first room.
+    void OnDestroy() override;
     // Returns the model on show to its pool and shows Bots[numberBot]; a number outside the list (or a
     // template that is not recyclable) is reported and leaves the model on show.
     void ActionClickButton(int numberBot);

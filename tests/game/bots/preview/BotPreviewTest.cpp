@@ -89,6 +89,11 @@ TEST_F(BotPreviewTest, ThePreviewSceneOpensItsViewChoiceAndEachNumberKeyShowsIts
         ExpectNear(shown[0]->transform().LocalPosition(), engine::Vector3{0.f});
         ExpectNear(shown[0]->transform().Position(), SpawnPlace);
     }
+
+    // The game that the preview's play button starts replaces the scene: the model leaves with it.
+    engine::GameObject::Destroy(preview);
+    engine.RunFrames(2);
+    EXPECT_TRUE(Shown().empty());
 }
 
 // Three plain templates stand for three bot models.
