@@ -266,6 +266,24 @@ def box_break():
     return mix(cracks, cracks, thump(0.24, 160, 60, 0.1))
 
 
+def jumpscare():
+    """A shriek: a sudden hit under two clashing screeches that climb, and a breath of noise."""
+    hit = mix(thump(0.15, 140, 50, 0.08), soft_noise(0.15, 111, 0.2, 0.06))
+    screech = mix(tone(0.7, 900, 1500, release=0.3, harmonics=(1.0, 0.5, 0.35)),
+                  tone(0.7, 950, 1610, release=0.3, harmonics=(1.0, 0.4)),
+                  soft_noise(0.7, 112, 0.1, 0.5))
+    return mix(hit + [0.0] * (len(screech) - len(hit)), screech)
+
+
+def wall_burst():
+    """Brick giving way: a deep crack, stones tumbling, a rumble that settles."""
+    crack = sequence([soft_noise(0.06, 121, 0.2, 0.03), soft_noise(0.1, 122, 0.45, 0.05)])
+    tumble = sequence([mix(thump(0.12, 180 - 20 * k, 70, 0.08), soft_noise(0.12, 130 + k, 0.5, 0.08))
+                       for k in range(5)])
+    rumble = soft_noise(0.76, 123, 0.95, 0.6)
+    return mix(crack + tumble, rumble, thump(0.76, 80, 30, 0.5))
+
+
 def write(path, samples, rate, peak=PEAK):
     top = max(1e-9, max(abs(s) for s in samples))
     frames = b"".join(struct.pack("<h", int(round(s / top * peak * 32767))) for s in samples)
@@ -304,6 +322,8 @@ CLIPS = {
     "DoorOpen": (door_open, RATE),
     "ChestOpen": (chest_open, RATE),
     "BoxBreak": (box_break, RATE),
+    "Jumpscare": (jumpscare, RATE),
+    "WallBurst": (wall_burst, RATE),
 }
 
 
