@@ -10,6 +10,8 @@
 #include "game/boosters/ListBoosterP.h"
 #include "game/boosters/ShieldBoosterP.h"
 #include "game/boosters/SpeedBooster.h"
+#include "game/bots/monster/Monster.h"
+#include "game/bots/monster/MonsterAnimator.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -246,6 +248,10 @@ void RegisterGameList() {
     ChestBombItem::RegisterType();
     ItemCreator::RegisterType();
     ItemIcon::RegisterType();
+
+    // The monster.
+    MonsterAnimator::RegisterType();
+    Monster::RegisterType();
 
     // Moving platforms, transport and the tween mover.
     MovingCTransform::RegisterType();
