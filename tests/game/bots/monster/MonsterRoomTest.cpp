@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "game/flow/GameConfigsP.h"
+#include "game/flow/Services.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
 #include "tests/game/bots/monster/MonsterWorld.h"
 
@@ -28,8 +29,11 @@ class MonsterRoomTest : public ::testing::Test, public InteractablesWorld {
         EXPECT_NE(prefab, nullptr);
         room = engine::Instantiate(*prefab);
         monster = room->GetComponentInChildren<Monster>();
+        // Reaching the room's checkpoint opens the stage-clear screen, closed as its Next button does.
         player->SetPosition({0.f, 0.f, -8.f}, engine::IdentityRotation);
-        engine.Tick();
+        EXPECT_TRUE(RunUntil([] { return engine::Time::TimeScale() == 0.f; }, 60));
+        Services::CloseScreen("CheckPointGUI");
+        EXPECT_TRUE(RunUntil([] { return engine::Time::TimeScale() == 1.f; }, 60));
     }
 
     // Walks toward (x, z) until within 0.3 m of it, for at most `seconds`; false when it did not get there.
