@@ -15,6 +15,7 @@
 #include "game/bots/framework/NavmeshAgentCController.h"
 #include "game/bots/monster/Monster.h"
 #include "game/bots/monster/MonsterAnimator.h"
+#include "game/bots/monster/RandomNavMesh.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -255,6 +256,7 @@ void RegisterGameList() {
     // The monster.
     MonsterAnimator::RegisterType();
     Monster::RegisterType();
+    RandomNavMesh::RegisterType();
 
     // Moving platforms, transport and the tween mover.
     MovingCTransform::RegisterType();
