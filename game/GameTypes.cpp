@@ -14,6 +14,9 @@
 #include "game/bots/framework/BotBase.h"
 #include "game/bots/framework/BotMovePoint.h"
 #include "game/bots/framework/NavmeshAgentCController.h"
+#include "game/bots/monster/Monster.h"
+#include "game/bots/monster/MonsterAnimator.h"
+#include "game/bots/monster/RandomNavMesh.h"
 #include "game/bots/preview/SelectManager.h"
 #include "game/bots/preview/ToolSelectBot.h"
 #include "game/bots/scares/JumpScareModel.h"
@@ -257,6 +260,11 @@ void RegisterGameList() {
     ChestBombItem::RegisterType();
     ItemCreator::RegisterType();
     ItemIcon::RegisterType();
+
+    // The monster.
+    MonsterAnimator::RegisterType();
+    Monster::RegisterType();
+    RandomNavMesh::RegisterType();
 
     // Moving platforms, transport and the tween mover.
     MovingCTransform::RegisterType();

@@ -284,6 +284,33 @@ def wall_burst():
     return mix(crack + tumble, rumble, thump(0.76, 80, 30, 0.5))
 
 
+def monster_munch():
+    """Three wet chomps, each a soft crunch on a low gulp."""
+    bite = lambda seed, pitch: mix(soft_noise(0.12, seed, 0.6, 0.06), thump(0.12, 180 * pitch, 80 * pitch, 0.07))
+    return sequence([bite(111, 1.0), bite(112, 0.9), bite(113, 1.05)])
+
+
+def monster_roar():
+    """A pleased roar: a rough, wobbling low growl that swells and falls."""
+    count = int(1.2 * RATE)
+    phase = 0.0
+    out = []
+    for i in range(count):
+        t = i / count
+        freq = (95 + 60 * math.sin(math.pi * t)) * (1.0 + 0.08 * math.sin(2 * math.pi * 23 * i / RATE))
+        phase += 2.0 * math.pi * freq / RATE
+        value = (math.sin(phase) + 0.6 * math.sin(2 * phase) + 0.4 * math.sin(3 * phase)) / 2.0
+        out.append(value * math.sin(math.pi * t) ** 0.5 * envelope(i, count, 0.05 * RATE, 0.2 * RATE))
+    return mix(out, out, soft_noise(1.2, 121, 0.8, 0.9))
+
+
+def monster_smash():
+    """A door smashed in: a heavy blow, splintering cracks and a falling rumble."""
+    cracks = sequence([soft_noise(0.06, 131, 0.3, 0.03), soft_noise(0.09, 132, 0.35, 0.05),
+                       soft_noise(0.3, 133, 0.45, 0.15)])
+    return mix(thump(0.45, 120, 40, 0.25), thump(0.45, 120, 40, 0.25), cracks, soft_noise(0.45, 134, 0.9, 0.3))
+
+
 def write(path, samples, rate, peak=PEAK):
     top = max(1e-9, max(abs(s) for s in samples))
     frames = b"".join(struct.pack("<h", int(round(s / top * peak * 32767))) for s in samples)
@@ -324,6 +351,9 @@ CLIPS = {
     "BoxBreak": (box_break, RATE),
     "Jumpscare": (jumpscare, RATE),
     "WallBurst": (wall_burst, RATE),
+    "MonsterMunch": (monster_munch, RATE),
+    "MonsterRoar": (monster_roar, RATE),
+    "MonsterSmash": (monster_smash, RATE),
 }
 
 
