@@ -1,0 +1,98 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshSource.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/Resources.h"
+#include "extension/RecylableObject.h"
+#include "extension/audio/AudioManager.h"
+#include "game/player/PlayerP.h"
+#include "game/player/camera/VirtualCameraControllerP.h"
+#include "game/player/triggers/PlayerTriggerManager.h"
+#include "tests/game/player/support/PlayerWorld.h"
+#include "tests/support/ServiceRecorder.h"
+
+// The player's world with the game's content, navigation, audio, a camera controller with one camera and
+// the player's trigger manager: the bots of the tests are the game's own prefabs, placed by AddBot once
+// the level's boxes are in (the 60 m floor is walkable mesh). The player stands at the origin facing +z.
+class BotPrefabWorld : public ::testing::Test, public PlayerWorld {
+  protected:
+    BotPrefabWorld() {
+        engine::PlayerPrefs::DeleteAll();
+        UseGameContent();
+        engine::NavigationSystem::Install(engine);
+        engine::AudioSystem::Install(engine, false);
+        floor->gameObject().AddComponent<engine::NavMeshSource>()->size = floor->size;
+        engine::Instantiate(*engine::Resources::LoadPrefab("Prefabs/Audio/AudioManager"));
+
+        engine::GameObject* rig = engine::GameObject::Create("Cameras");
+        camera = Child(*rig, "Camera")->AddComponent<engine::VirtualCamera>();
+        cameras = rig->AddComponent<VirtualCameraControllerP>();
+        cameras->cameras = {engine::Ref<engine::VirtualCamera>(camera)};
+        cameras->currentCamera = engine::Ref<engine::VirtualCamera>(camera);
+
+        AddPlayer();
+        engine::GameObject& body = player->gameObject();
+        auto* triggers = body.AddComponent<PlayerTriggerManager>();
+        triggers->player = engine::Ref<PlayerP>(player);
+        player->triggerManager = engine::Ref<PlayerTriggerManager>(triggers);
+        player->shield = engine::Ref<engine::GameObject>(Child(body, "Shield"));
+    }
+
+    // The prefab at `path` placed at `position` turned `yaw` degrees about the vertical, with the mesh built
+    // first; its bot component `B`.
+    template <class B>
+    B& AddBot(const std::string& path, const engine::Vector3& position, float yaw = 0.f) {
+        EXPECT_TRUE(engine::NavMesh::Build(engine.Scenes().ActiveScene()));
+        const engine::GameObject* prefab = engine::Resources::LoadPrefab(path);
+        EXPECT_NE(prefab, nullptr) << path;
+        engine::GameObject* bot = engine::Instantiate(
+            *prefab, position, glm::angleAxis(glm::radians(yaw), engine::Vector3{0.f, 1.f, 0.f}));
+        B* component = bot->GetComponentInChildren<B>();
+        EXPECT_NE(component, nullptr) << path << " has no " << typeid(B).name();
+        engine.RunFrames(2);
+        services.Clear();
+        return *component;
+    }
+
+    // Puts the player at `position` at rest facing +z.
+    void PlacePlayer(const engine::Vector3& position) {
+        player->SetPosition(position, engine::Quaternion{1.f, 0.f, 0.f, 0.f});
+    }
+
+    // Runs frames until `seconds` of game time have passed.
+    void RunGameSeconds(float seconds) {
+        const float until = engine::Time::GameTime() + seconds;
+        while (engine::Time::GameTime() < until)
+            engine.Tick();
+    }
+
+    // The pooled copies of the template at `path` in use now.
+    std::vector<VornExtension::RecylableObject*> InUse(const std::string& path) {
+        const auto* source =
+            engine::Resources::LoadPrefab(path)->GetComponent<VornExtension::RecylableObject>();
+        std::vector<VornExtension::RecylableObject*> found;
+        engine.Scenes().ForEachScene([&](engine::Scene& scene) {
+            for (engine::GameObject* root : scene.RootObjects())
+                for (auto* copy : root->GetComponentsInChildren<VornExtension::RecylableObject>())
+                    if (copy != source && copy->PoolName() == source->PoolName() && !copy->IsInPool())
+                        found.push_back(copy);
+        });
+        return found;
+    }
+
+    ServiceRecorder services;
+    engine::VirtualCamera* camera = nullptr;
+    VirtualCameraControllerP* cameras = nullptr;
+};
