@@ -10,6 +10,9 @@
 #include "game/boosters/ListBoosterP.h"
 #include "game/boosters/ShieldBoosterP.h"
 #include "game/boosters/SpeedBooster.h"
+#include "game/bots/framework/BotBase.h"
+#include "game/bots/framework/BotMovePoint.h"
+#include "game/bots/framework/NavmeshAgentCController.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -369,6 +372,11 @@ void RegisterGameList() {
 
     // The HUD's vehicle button.
     VehicleButton::RegisterType();
+
+    // The bot framework.
+    BotBase::RegisterType();
+    NavmeshAgentCController::RegisterType();
+    BotMovePoint::RegisterType();
 }
 
 }  // namespace
