@@ -10,9 +10,12 @@
 #include "game/boosters/ListBoosterP.h"
 #include "game/boosters/ShieldBoosterP.h"
 #include "game/boosters/SpeedBooster.h"
+#include "game/bots/eye/EyeMonsterBot.h"
 #include "game/bots/framework/BotBase.h"
 #include "game/bots/framework/BotMovePoint.h"
 #include "game/bots/framework/NavmeshAgentCController.h"
+#include "game/bots/goo/BrainBallBot.h"
+#include "game/bots/goo/GooBot.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -377,6 +380,11 @@ void RegisterGameList() {
     BotBase::RegisterType();
     NavmeshAgentCController::RegisterType();
     BotMovePoint::RegisterType();
+
+    // Eye monsters, goo and the brain balls that wake it.
+    EyeMonsterBot::RegisterType();
+    GooBot::RegisterType();
+    BrainBallBot::RegisterType();
 }
 
 }  // namespace

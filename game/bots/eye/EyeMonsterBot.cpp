@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/resources/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "extension/RecylableObject.h"
 #include "extension/TransformExtension.h"
 #include "extension/Vector3Extension.h"
 #include "game/bots/eye/CloseStateEye.h"
@@ -20,6 +21,8 @@
 
 void EyeMonsterBot::Start() {
     BotC<EyeMonsterBot>::Start();
+    SetZone(false);
+    SetFieldOfViewAlpha(0.f);
     if (engine::Transform* laser = Lazer.Get()) laser->gameObject().SetActive(false);
 }
 
@@ -86,17 +89,20 @@ void EyeMonsterBot::SetOpen(bool open) {
 std::vector<engine::FieldProblem> EyeMonsterBot::ContentProblems() const {
     std::vector<engine::FieldProblem> problems = BotBase::ContentProblems();
     if (!meshCol)
-        problems.push_back({"meshCol", "it is empty, so the eye can never harm anyone; point it at the trigger "
-                                       "collider of its zone, whose object carries a Trap"});
+        problems.push_back({"meshCol",
+                            "it is empty, so the eye can never harm anyone; point it at the trigger "
+                            "collider of its zone, whose object carries a Trap"});
     if (!fieldofview || !fieldofview->GetComponent<engine::Renderer>())
-        problems.push_back({"fieldofview", "set it to an object with a renderer: its fading colour is the only "
-                                           "warning the player gets before the zone turns deadly"});
+        problems.push_back({"fieldofview",
+                            "set it to an object with a renderer: its fading colour is the only "
+                            "warning the player gets before the zone turns deadly"});
     if (!point) problems.push_back({"point", "set it to the eye's transform: the laser starts there"});
     if (MinTimeExplode < 0.f || MaxTimeExplode < MinTimeExplode)
         problems.push_back(
-            {"MaxTimeExplode", fmt::format("the warning lasts between MinTimeExplode ({}) and MaxTimeExplode ({}) "
-                                           "seconds; give 0 <= MinTimeExplode <= MaxTimeExplode",
-                                           MinTimeExplode, MaxTimeExplode)});
+            {"MaxTimeExplode",
+             fmt::format("the warning lasts between MinTimeExplode ({}) and MaxTimeExplode ({}) "
+                         "seconds; give 0 <= MinTimeExplode <= MaxTimeExplode",
+                         MinTimeExplode, MaxTimeExplode)});
     return problems;
 }
 

@@ -39,8 +39,8 @@ void OpenStateEye::StartCycle() {
                .SetEase(engine::Ease::Linear)
                .SetTarget(&eye)
                .OnComplete([this, setAlpha, &eye] {
-                   step = engine::Tweens::Value(EyeMonsterBot::WarningAlpha, 1.f, EyeMonsterBot::FullAlphaSeconds,
-                                                setAlpha)
+                   step = engine::Tweens::Value(EyeMonsterBot::WarningAlpha, 1.f,
+                                                EyeMonsterBot::FullAlphaSeconds, setAlpha)
                               .SetEase(engine::Ease::Linear)
                               .SetTarget(&eye)
                               .OnComplete([this] { Strike(); });

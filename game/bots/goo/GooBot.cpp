@@ -113,13 +113,15 @@ void GooBot::Hit(PlayerP& player) {
 std::vector<engine::FieldProblem> GooBot::ContentProblems() const {
     std::vector<engine::FieldProblem> problems = BotBase::ContentProblems();
     if (!waitPoint)
-        problems.push_back({"waitPoint", "it is empty, so the goo has no bed to go back to; point it at a "
-                                         "transform on the mesh"});
+        problems.push_back({"waitPoint",
+                            "it is empty, so the goo has no bed to go back to; point it at a "
+                            "transform on the mesh"});
     if (sampleDistance <= 0.f)
         problems.push_back({"sampleDistance", fmt::format("{} finds the player on no mesh; give a few metres",
                                                           sampleDistance)});
     if (TimeToCatch < 0.f)
-        problems.push_back({"TimeToCatch", fmt::format("{} is below 0; give the seconds of grace", TimeToCatch)});
+        problems.push_back(
+            {"TimeToCatch", fmt::format("{} is below 0; give the seconds of grace", TimeToCatch)});
     return problems;
 }
 

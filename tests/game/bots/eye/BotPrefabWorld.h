@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "extension/RecylableObject.h"
 #include "extension/audio/AudioManager.h"
+#include "game/flow/Services.h"
 #include "game/player/PlayerP.h"
 #include "game/player/camera/VirtualCameraControllerP.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
@@ -69,6 +70,16 @@ class BotPrefabWorld : public ::testing::Test, public PlayerWorld {
     // Puts the player at `position` at rest facing +z.
     void PlacePlayer(const engine::Vector3& position) {
         player->SetPosition(position, engine::Quaternion{1.f, 0.f, 0.f, 0.f});
+    }
+
+    // The replay from the room's start after a death: the offer that follows the death is turned down (its
+    // screen closed, which lets game time run again) and the player is revived at `position`.
+    void Replay(const engine::Vector3& position) {
+        RunUntil([&] { return services.Opened("ReviveGUI") || services.Opened("SkipGUI"); }, 120);
+        Services::CloseScreen("ReviveGUI");
+        Services::CloseScreen("SkipGUI");
+        PlacePlayer(position);
+        player->Revive();
     }
 
     // Runs frames until `seconds` of game time have passed.

@@ -34,7 +34,8 @@ class EyeMonsterTest : public BotPrefabWorld {
 
     // Seconds from the start of the attack to its event, as the model's controller authors them.
     static float AttackEventSeconds(const EyeMonsterBot& eye) {
-        for (const engine::AnimatorState& state : eye.Model->Animator()->animator->controller->layers[0].states)
+        for (const engine::AnimatorState& state :
+             eye.Model->Animator()->animator->controller->layers[0].states)
             if (state.name == "Attack")
                 for (const engine::AnimationEvent& event : state.events)
                     if (event.name == "Action") return event.time;
@@ -125,8 +126,9 @@ TEST_P(EyeLaserTest, APlayerWhoDiesWhileTheGlareBurnsIsMarkedByTheLaser) {
     const Vector3 from = eye.point->Position();
     const Vector3 chest = player->transform().Position() + Vector3{0.f, EyeMonsterBot::LaserAimHeight, 0.f};
     const engine::Transform& laser = *eye.Lazer;
-    EXPECT_LT(glm::distance(laser.Position(), (from + chest) * 0.5f), 0.01f);
-    EXPECT_NEAR(laser.LocalScale().z, glm::distance(from, chest), 0.01f);
+    // The body settles by a few centimetres after the laser took its aim.
+    EXPECT_LT(glm::distance(laser.Position(), (from + chest) * 0.5f), 0.05f);
+    EXPECT_NEAR(laser.LocalScale().z, glm::distance(from, chest), 0.05f);
     EXPECT_GT(glm::dot(laser.Forward(), glm::normalize(from - chest)), 0.999f);
     EXPECT_TRUE(services.Opened("FlashGUI"));
 
@@ -171,8 +173,7 @@ TEST_F(EyeMonsterTest, AfterAReplayTheEyeRestsAndWarnsAfreshWhenThePlayerComesBa
     RunUntil([&] { return !player->IsAlive(); });
 
     // The replay from the room's start, outside the eye's sight.
-    PlacePlayer(Vector3{0.f});
-    player->Revive();
+    Replay(Vector3{0.f});
     RunUntil([&] { return !IsOpen(eye); });
     EXPECT_FALSE(eye.IsZoneDeadly());
     EXPECT_FALSE(LaserShown(eye));

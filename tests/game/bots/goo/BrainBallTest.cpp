@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Subscription.h"
 #include "game/bots/goo/BrainBallBot.h"
 #include "game/player/PlayerP.h"
 #include "tests/game/bots/eye/BotPrefabWorld.h"
@@ -19,7 +19,9 @@ class BrainBallTest : public BotPrefabWorld {
   protected:
     BrainBallBot& AddBall() {
         BrainBallBot& ball = AddBot<BrainBallBot>("Prefabs/Bots/BrainBall", BallAt);
-        alarm = PlayerP::OnTrigger.Add([this] { ++alarms; });
+        alarm = PlayerP::OnTrigger.Add([this] {
+            if (alarms++ == 0) touched = engine::Time::RealTime();
+        });
         return ball;
     }
     // Walks the player into the ball along +z until it pops.
@@ -31,6 +33,8 @@ class BrainBallTest : public BotPrefabWorld {
     }
 
     int alarms = 0;
+    // Real time of the first alarm.
+    float touched = 0.f;
     engine::Subscription alarm;
 };
 
@@ -47,7 +51,6 @@ TEST_F(BrainBallTest, ATouchPushesThePlayerBackRaisesTheAlarmOnceAndPopsTheBall)
     EXPECT_LT(glm::distance(pops[0]->transform().Position(), BallAt), 0.3f);
     EXPECT_TRUE(ball.gameObject().ActiveSelf());
 
-    const float touched = engine::Time::RealTime();
     RunUntil([&] { return !ball.gameObject().ActiveSelf(); }, 60);
     EXPECT_NEAR(engine::Time::RealTime() - touched, BrainBallBot::VanishDelay, 3.f / 60.f);
     engine.RunFrames(60);

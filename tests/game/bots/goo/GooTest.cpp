@@ -31,7 +31,8 @@ class GooTest : public BotPrefabWorld {
   protected:
     GooBot& AddGoo() {
         GooBot& goo = AddBot<GooBot>("Prefabs/Bots/Goo", BedAt);
-        goo.playerTriggerArea->gameObject().GetComponent<engine::BoxCollider>()->size = {LairSize, 3.f, LairSize};
+        goo.playerTriggerArea->gameObject().GetComponent<engine::BoxCollider>()->size = {LairSize, 3.f,
+                                                                                         LairSize};
         engine.RunFrames(2);
         return goo;
     }
@@ -99,7 +100,8 @@ TEST_P(GooAlarmTest, AnAlarmSendsItAfterThePlayerAnywhereInTheLairOnceTheGraceIs
 }
 
 INSTANTIATE_TEST_SUITE_P(Alarms, GooAlarmTest,
-                         ::testing::Values(AlarmCase{"RaisedOnEntering", 0.f}, AlarmCase{"RaisedAfterTheGrace", 2.5f}),
+                         ::testing::Values(AlarmCase{"RaisedOnEntering", 0.f},
+                                           AlarmCase{"RaisedAfterTheGrace", 2.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GooAlarmTest, AnAlarmRaisedOutsideTheLairIsForgotten) {
@@ -142,8 +144,7 @@ TEST_F(GooTest, WithThePlayerGoneItSlidesHomeAndFallsAsleepNearItsBed) {
     RunUntil([&] { return player->IsActivated(); }, 60);
     EXPECT_GT(glm::distance(goo.transform().Position(), BedAt), GooBot::SleepDistance);
 
-    PlacePlayer(Outside);
-    player->Revive();
+    Replay(Outside);
     RunUntil([&] { return Asleep(goo); }, 600);
     EXPECT_LT(glm::distance(goo.transform().Position(), BedAt), GooBot::SleepDistance);
     EXPECT_TRUE(player->IsAlive());
