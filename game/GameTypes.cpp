@@ -13,6 +13,9 @@
 #include "game/bots/framework/BotBase.h"
 #include "game/bots/framework/BotMovePoint.h"
 #include "game/bots/framework/NavmeshAgentCController.h"
+#include "game/bots/guards/PoliceBot.h"
+#include "game/bots/guards/PranksterBot.h"
+#include "game/bots/guards/VisionCone.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -377,6 +380,10 @@ void RegisterGameList() {
     BotBase::RegisterType();
     NavmeshAgentCController::RegisterType();
     BotMovePoint::RegisterType();
+    // The guards and the pranksters.
+    PoliceBot::RegisterType();
+    PranksterBot::RegisterType();
+    VisionCone::RegisterType();
 }
 
 }  // namespace
