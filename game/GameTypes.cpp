@@ -16,6 +16,9 @@
 #include "game/bots/framework/NavmeshAgentCController.h"
 #include "game/bots/goo/BrainBallBot.h"
 #include "game/bots/goo/GooBot.h"
+#include "game/bots/guards/PoliceBot.h"
+#include "game/bots/guards/PranksterBot.h"
+#include "game/bots/guards/VisionCone.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -380,6 +383,10 @@ void RegisterGameList() {
     BotBase::RegisterType();
     NavmeshAgentCController::RegisterType();
     BotMovePoint::RegisterType();
+    // The guards and the pranksters.
+    PoliceBot::RegisterType();
+    PranksterBot::RegisterType();
+    VisionCone::RegisterType();
 
     // Eye monsters, goo and the brain balls that wake it.
     EyeMonsterBot::RegisterType();
