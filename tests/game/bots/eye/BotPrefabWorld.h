@@ -20,6 +20,7 @@
 #include "game/flow/Services.h"
 #include "game/player/PlayerP.h"
 #include "game/player/camera/VirtualCameraControllerP.h"
+#include "game/player/triggers/InteractableTrigger.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
 #include "tests/game/player/support/PlayerWorld.h"
 #include "tests/support/ServiceRecorder.h"
@@ -65,6 +66,48 @@ class BotPrefabWorld : public ::testing::Test, public PlayerWorld {
         engine.RunFrames(2);
         services.Clear();
         return *component;
+    }
+
+    // The room prefab at `path` standing alone at the origin, on its own floors (the test floor is taken
+    // away), with the mesh built and the player at its checkpoint's start point (the room reached, its stage
+    // clear closed), able to act on what comes into reach ahead of it.
+    engine::GameObject& LoadRoom(const std::string& path) {
+        floor->gameObject().SetActive(false);
+        engine::GameObject* room = engine::Instantiate(*engine::Resources::LoadPrefab(path));
+        EXPECT_TRUE(engine::NavMesh::Build(engine.Scenes().ActiveScene()));
+        engine::GameObject* reachObject = Child(graphic->gameObject(), "Reach");
+        reachObject->transform().SetLocalPosition({0.f, 0.5f, 0.9f});
+        reachObject->AddComponent<engine::BoxCollider>()->isTrigger = true;
+        player->attacker = engine::Ref<InteractableTrigger>(reachObject->AddComponent<InteractableTrigger>());
+        PlacePlayer(room->transform().Find("CheckPoint/StartPoint")->Position());
+        // Standing in the room's checkpoint reaches it: its stage clear stops the game until closed.
+        RunUntil([&] { return services.Opened("CheckPointGUI"); }, 60);
+        Services::CloseScreen("CheckPointGUI");
+        engine.RunFrames(2);
+        EXPECT_EQ(engine::Time::TimeScale(), 1.f);
+        services.Clear();
+        return *room;
+    }
+
+    // Steers the stick towards `target` on the ground every frame until the player stands within 0.2 m of
+    // it, or `stop` holds, or the player dies; then lets go. True when it got there.
+    bool WalkTo(const engine::Vector3& target, const std::function<bool()>& stop = {}) {
+        bool arrived = false;
+        RunUntil(
+            [&] {
+                engine::Vector3 to = target - player->transform().Position();
+                to.y = 0.f;
+                arrived = glm::length(to) < 0.2f;
+                if (arrived || !player->IsAlive() || (stop && stop())) return true;
+                stick = engine::Vector2{to.x, to.z} / std::max(glm::length(to), 1.f);
+                return false;
+            },
+            1200);
+        // Let go as a released stick does: one report of no input, which stops the walk.
+        stick = engine::Vector2{0.f};
+        engine.Tick();
+        stick.reset();
+        return arrived;
     }
 
     // Puts the player at `position` at rest facing +z.
