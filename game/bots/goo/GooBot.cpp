@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,7 @@
 #include "extension/NavmeshExtension.h"
 #include "extension/PoolObjects.h"
 #include "extension/RecylableObject.h"
+#include "extension/audio/AudioManager.h"
 #include "game/bots/framework/NavmeshAgentCController.h"
 #include "game/bots/goo/IdleStateGoo.h"
 #include "game/flow/Services.h"
@@ -100,6 +102,9 @@ void GooBot::Catch() {
 
 void GooBot::Hit(PlayerP& player) {
     player.Die(true);
+    if (catchSound) {
+        if (auto* audio = VornExtension::Audio::AudioManager::Reach("GooBot.Hit")) audio->PlaySFX(catchSound);
+    }
     if (auto* camera = VirtualCameraControllerP::Ins()) camera->CameraBigShake(0.3f);
     Services::OpenScreen("FlashGUI");
     engine::Tweens::DelayedCall(
@@ -135,5 +140,6 @@ void GooBot::RegisterType() {
         .Field("TimeToCatch", &GooBot::TimeToCatch)
         .Field("sleepVFX", &GooBot::sleepVFX)
         .Field("warningVFX", &GooBot::warningVFX)
-        .Field("CatchCFT", &GooBot::CatchCFT);
+        .Field("CatchCFT", &GooBot::CatchCFT)
+        .Field("catchSound", &GooBot::catchSound);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -7,6 +8,7 @@
 #include "game/bots/framework/BotC.h"
 
 namespace engine {
+class AudioClip;
 class ParticleSystem;
 class Transform;
 }  // namespace engine
@@ -47,6 +49,8 @@ class GooBot : public BotC<GooBot> {
     engine::Ref<VornExtension::RecylableObject> warningVFX;
     // What the camera follows during the catch.
     engine::Ref<engine::Transform> CatchCFT;
+    // Played as the goo swallows the player; silent when unset.
+    std::shared_ptr<engine::AudioClip> catchSound;
     // The player's position on the mesh, while the player is in the volume.
     engine::Vector3 PlayerPosition{0.f};
     // An alarm was raised while the player is in the volume.

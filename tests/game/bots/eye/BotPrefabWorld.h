@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +18,7 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "extension/RecylableObject.h"
+#include "extension/audio/AudioItem.h"
 #include "extension/audio/AudioManager.h"
 #include "game/flow/Services.h"
 #include "game/player/PlayerP.h"
@@ -36,7 +39,8 @@ class BotPrefabWorld : public ::testing::Test, public PlayerWorld {
         engine::NavigationSystem::Install(engine);
         engine::AudioSystem::Install(engine, false);
         floor->gameObject().AddComponent<engine::NavMeshSource>()->size = floor->size;
-        engine::Instantiate(*engine::Resources::LoadPrefab("Prefabs/Audio/AudioManager"));
+        audio = engine::Instantiate(*engine::Resources::LoadPrefab("Prefabs/Audio/AudioManager"))
+                    ->GetComponent<VornExtension::Audio::AudioManager>();
 
         engine::GameObject* rig = engine::GameObject::Create("Cameras");
         camera = Child(*rig, "Camera")->AddComponent<engine::VirtualCamera>();
@@ -132,6 +136,13 @@ class BotPrefabWorld : public ::testing::Test, public PlayerWorld {
             engine.Tick();
     }
 
+    // Whether one of the audio manager's players is playing `clip` now.
+    bool Playing(const std::shared_ptr<engine::AudioClip>& clip) {
+        for (auto* item : audio->gameObject().GetComponentsInChildren<VornExtension::Audio::AudioItem>(true))
+            if (!item->IsFree() && item->IsPlaying() && item->Source().clip == clip) return true;
+        return false;
+    }
+
     // The pooled copies of the template at `path` in use now.
     std::vector<VornExtension::RecylableObject*> InUse(const std::string& path) {
         const auto* source =
@@ -147,6 +158,7 @@ class BotPrefabWorld : public ::testing::Test, public PlayerWorld {
     }
 
     ServiceRecorder services;
+    VornExtension::Audio::AudioManager* audio = nullptr;
     engine::VirtualCamera* camera = nullptr;
     VirtualCameraControllerP* cameras = nullptr;
 };

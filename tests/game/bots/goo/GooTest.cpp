@@ -64,6 +64,7 @@ TEST_F(GooTest, SleepsUntilThePlayerComesNearThenSwallowsThem) {
     EXPECT_FLOAT_EQ(camera->cameraDistance, goo.CatchCftDistance);
     ASSERT_TRUE(RunUntil([&] { return !player->IsAlive(); }, 120));
     EXPECT_TRUE(services.Opened("FlashGUI"));
+    EXPECT_TRUE(Playing(goo.catchSound));
     EXPECT_FALSE(player->IsActivated());
     const float swallowed = engine::Time::RealTime();
     RunUntil([&] { return player->IsActivated(); }, 60);
