@@ -11,9 +11,15 @@
 #include "game/boosters/ShieldBoosterP.h"
 #include "game/boosters/SpeedBooster.h"
 #include "game/bots/anim/CharacterAnimatorBotP.h"
+#include "game/bots/eye/EyeMonsterBot.h"
 #include "game/bots/framework/BotBase.h"
 #include "game/bots/framework/BotMovePoint.h"
 #include "game/bots/framework/NavmeshAgentCController.h"
+#include "game/bots/goo/BrainBallBot.h"
+#include "game/bots/goo/GooBot.h"
+#include "game/bots/guards/PoliceBot.h"
+#include "game/bots/guards/PranksterBot.h"
+#include "game/bots/guards/VisionCone.h"
 #include "game/bots/monster/Monster.h"
 #include "game/bots/monster/MonsterAnimator.h"
 #include "game/bots/monster/RandomNavMesh.h"
@@ -401,6 +407,15 @@ void RegisterGameList() {
     RayFire::RegisterType();
     ToolSelectBot::RegisterType();
     SelectManager::RegisterType();
+    // The guards and the pranksters.
+    PoliceBot::RegisterType();
+    PranksterBot::RegisterType();
+    VisionCone::RegisterType();
+
+    // Eye monsters, goo and the brain balls that wake it.
+    EyeMonsterBot::RegisterType();
+    GooBot::RegisterType();
+    BrainBallBot::RegisterType();
 }
 
 }  // namespace

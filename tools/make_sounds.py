@@ -311,6 +311,70 @@ def monster_smash():
     return mix(thump(0.45, 120, 40, 0.25), thump(0.45, 120, 40, 0.25), cracks, soft_noise(0.45, 134, 0.9, 0.3))
 
 
+def eye_voice():
+    """The eye monster's call: a low, slowly wavering drone with a breathy edge."""
+    count = int(0.9 * RATE)
+    phase = 0.0
+    out = []
+    for i in range(count):
+        freq = 95 * (1.0 + 0.06 * math.sin(2 * math.pi * 3 * i / RATE))
+        phase += 2.0 * math.pi * freq / RATE
+        value = (math.sin(phase) + 0.6 * math.sin(2 * phase) + 0.3 * math.sin(3 * phase)) / 1.9
+        out.append(value * envelope(i, count, 0.15 * RATE, 0.3 * RATE))
+    return mix(out, out, soft_noise(0.9, 111, 0.9, 2.0))
+
+
+def eye_zone():
+    """The eye's ground switching deadly: a harsh electric buzz that swells and cuts off."""
+    count = int(0.45 * RATE)
+    noise = soft_noise(0.45, 121, 0.2, 10.0)
+    out = []
+    for i in range(count):
+        square = 1.0 if math.sin(2 * math.pi * 110 * i / RATE) > 0 else -1.0
+        out.append((square * 0.6 + noise[i] * 0.4) * envelope(i, count, 0.08 * RATE, 0.04 * RATE))
+    return out
+
+
+def eye_laser():
+    """The laser flash: a bright zap falling fast from high to low."""
+    return mix(tone(0.25, 2600, 300, attack=0.002, release=0.08, harmonics=(1.0, 0.5, 0.3)),
+               soft_noise(0.25, 131, 0.1, 0.08))
+
+
+def goo_voice():
+    """The goo's call: slow wet bubbles over a low gurgle."""
+    count = int(0.8 * RATE)
+    bubbles = soft_noise(0.8, 141, 0.92, 3.0)
+    pops = [bubbles[i] * (0.5 + 0.5 * math.sin(2 * math.pi * 5 * i / RATE)) for i in range(count)]
+    return mix(pops, pops, thump(0.8, 70, 45, 1.5), tone(0.8, 160, 120, release=0.3))
+
+
+def goo_alarm():
+    """The goo waking to an alarm: a rising wobbling groan."""
+    count = int(0.7 * RATE)
+    phase = 0.0
+    out = []
+    for i in range(count):
+        wobble = 1.0 + 0.1 * math.sin(2 * math.pi * 7 * i / RATE)
+        freq = (110 + 220 * i / count) * wobble
+        phase += 2.0 * math.pi * freq / RATE
+        value = (math.sin(phase) + 0.4 * math.sin(2 * phase)) / 1.4
+        out.append(value * envelope(i, count, 0.05 * RATE, 0.15 * RATE))
+    return out
+
+
+def goo_catch():
+    """The goo swallowing the player: a deep slurp that drops away."""
+    slurp = soft_noise(0.5, 151, 0.85, 0.4)
+    return mix(slurp, slurp, thump(0.5, 180, 40, 0.3), tone(0.5, 400, 90, release=0.2))
+
+
+def brain_pop():
+    """A brain ball bursting: a short wet pop with a squeak on top."""
+    return mix(thump(0.18, 300, 90, 0.06), soft_noise(0.18, 161, 0.5, 0.05),
+               tone(0.18, note(17), note(22), release=0.1))
+
+
 def write(path, samples, rate, peak=PEAK):
     top = max(1e-9, max(abs(s) for s in samples))
     frames = b"".join(struct.pack("<h", int(round(s / top * peak * 32767))) for s in samples)
@@ -354,6 +418,14 @@ CLIPS = {
     "MonsterMunch": (monster_munch, RATE),
     "MonsterRoar": (monster_roar, RATE),
     "MonsterSmash": (monster_smash, RATE),
+    # The eye monster, the goo and its brain balls.
+    "EyeVoice": (eye_voice, RATE),
+    "EyeZone": (eye_zone, RATE),
+    "EyeLaser": (eye_laser, RATE),
+    "GooVoice": (goo_voice, RATE),
+    "GooAlarm": (goo_alarm, RATE),
+    "GooCatch": (goo_catch, RATE),
+    "BrainPop": (brain_pop, RATE),
 }
 
 
