@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "extension/GameExtensions.h"
 #include "game/GameTypes.h"
+#include "game/autopilot/Autopilot.h"
 #include "game/flow/FlowRuntime.h"
 #include "game/player/movement/PlayerRuntime.h"
 #include "sdk/SdkServices.h"
@@ -62,5 +63,18 @@ int main(int argc, char** argv) {
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RouteGameServices);
     app.AddStartupStep(engine::GameApp::StartupPhase::AfterFirstScene,
                        &VornExtension::GameExtensions::OnGameStart);
-    return static_cast<int>(app.Run());
+    // With --autoplay the pilot plays the whole course and says where it got to.
+    bool stuck = false;
+    if (parsed.options->autoplay) {
+        app.AddStartupStep(engine::GameApp::StartupPhase::AfterFirstScene, [&stuck] {
+            Autopilot::Install({[](const std::string& line) {
+                                    std::printf("autoplay: %s\n", line.c_str());
+                                    std::fflush(stdout);
+                                },
+                                [&stuck](bool completed) { stuck = !completed; }});
+        });
+    }
+    const engine::ExitCode code = app.Run();
+    if (code == engine::ExitCode::Ok && stuck) return static_cast<int>(engine::ExitCode::AutoplayStuck);
+    return static_cast<int>(code);
 }

@@ -197,7 +197,6 @@ ExitCode GameApp::RunEngine() {
     if (!options_.screenshot.empty() && !windowed)
         Log::Warning(fmt::format("Screenshots need a window; '{}' is not taken in a headless run",
                                  options_.screenshot.string()));
-    if (options_.autoplay) Log::Warning("autoplay not available");
 
     PlayerPrefs::Open(options_.StoreFile());
     InstallModules(engine, options_);
