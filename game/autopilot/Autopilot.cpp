@@ -192,7 +192,8 @@ void Autopilot::EnterRoom(const std::string& roomID, engine::Transform& roomRoot
 void Autopilot::StartWaypoint(size_t index) {
     waypoint_ = index;
     waypointStart_ = engine::Time::GameTime();
-    jumped_ = airborne_ = actionStarted_ = watchedMoved_ = watchedSeen_ = false;
+    jumped_ = airborne_ = actionStarted_ = watchedSeen_ = false;
+    watchedStill_ = 0;
 }
 
 engine::Transform* Autopilot::RoomObject(const std::string& path) const {
@@ -245,7 +246,9 @@ bool Autopilot::RunWaypoint(PlayerP& player) {
         case AutopilotStep::Action:
             Stick({0.f, 0.f});
             if (!player.CanAction()) actionStarted_ = true;
-            return !(actionStarted_ && player.CanAction());
+            // An action that began and ended before this step is done with too.
+            return !(player.CanAction() &&
+                     (actionStarted_ || engine::Time::GameTime() - waypointStart_ >= ActionStartGrace));
         case AutopilotStep::Wait:
             Stick({0.f, 0.f});
             return !WaitHolds(waypoint);
@@ -275,8 +278,8 @@ bool Autopilot::WaitHolds(const AutopilotWaypoint& waypoint) {
             watchedLast_ = now;
             if (!seen) return false;
             if (waypoint.until == AutopilotCondition::Moves) return moving;
-            if (moving) watchedMoved_ = true;
-            return watchedMoved_ && !moving;
+            watchedStill_ = moving ? 0 : watchedStill_ + 1;
+            return watchedStill_ >= RestFrames;
         }
         case AutopilotCondition::Shows:
             return object->gameObject().ActiveInHierarchy();

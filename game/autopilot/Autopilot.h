@@ -24,6 +24,10 @@ class Autopilot : public engine::Component {
   public:
     // How a room may end: a death replays the room from its checkpoint, this many times.
     static constexpr int MaxDeathsInARoom = 2;
+    // Frames of running game time an object must stand still to be at rest.
+    static constexpr int RestFrames = 10;
+    // Game seconds an Action step gives the action in reach to begin.
+    static constexpr float ActionStartGrace = 0.5f;
 
     struct Listener {
         std::function<void(const std::string& line)> say;
@@ -70,7 +74,7 @@ class Autopilot : public engine::Component {
     bool jumped_ = false;
     bool airborne_ = false;
     bool actionStarted_ = false;
-    bool watchedMoved_ = false;
+    int watchedStill_ = 0;  // frames the watched object has stood still
     bool watchedSeen_ = false;
     engine::Vector3 watchedLast_{0.f};
     engine::Vector2 stick_{0.f, 0.f};

@@ -8,7 +8,7 @@ enum class AutopilotStep {
     Move,    // walks to `to`, steering the stick toward it
     Jump,    // presses Jump and steers toward `to` until it lands
     Climb,   // walks into a ladder or a ledge toward `to` until it stands there
-    Action,  // stands still while the action in reach plays out
+    Action,  // stands still while the action in reach plays out (given a moment to begin)
     Wait,    // stands still until `until` holds
     Tap,     // taps the UI element at `path`
 };
@@ -17,7 +17,7 @@ enum class AutopilotStep {
 enum class AutopilotCondition {
     Seconds,  // `seconds` of game time
     Arrives,  // `object` comes within `within` of `to`
-    Rests,    // `object` comes to rest after moving: the start of a still spell, never the end of one
+    Rests,    // `object` has stood still for a few frames of running game time
     Moves,    // `object` starts moving
     Shows,    // `object` becomes active
     Hides,    // `object` becomes inactive
