@@ -48,7 +48,8 @@ std::vector<engine::FieldProblem> AutopilotRoute::Problems() const {
     std::vector<engine::FieldProblem> problems;
     if (!room)
         problems.push_back(
-            {"room", "names no room: give the room's data asset, like \"Datas/Rooms/World1/Room1\""});
+            {"room",
+             "names no room that exists: give the room's data asset, like \"Datas/Rooms/World1/Room1\""});
     if (waypoints.empty()) problems.push_back({"waypoints", "is empty: the pilot would stand still"});
     for (size_t i = 0; i < waypoints.size(); ++i)
         CheckWaypoint(waypoints[i], fmt::format("waypoints/{}", i), problems);
