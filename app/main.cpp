@@ -15,6 +15,7 @@
 #include "extension/GameExtensions.h"
 #include "game/GameTypes.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/InputRecorder.h"
 #include "game/flow/FlowRuntime.h"
 #include "game/player/movement/PlayerRuntime.h"
 #include "sdk/SdkServices.h"
@@ -74,7 +75,15 @@ int main(int argc, char** argv) {
                                 [&stuck](bool completed) { stuck = !completed; }});
         });
     }
+    // With --record the session's input is written as an input script.
+    bool recording = true;
+    if (!parsed.options->recordFile.empty()) {
+        app.AddStartupStep(engine::GameApp::StartupPhase::AfterFirstScene, [&app, &recording] {
+            recording = InputRecorder::Install(app.Options().recordFile) != nullptr;
+        });
+    }
     const engine::ExitCode code = app.Run();
+    if (code == engine::ExitCode::Ok && !recording) return static_cast<int>(engine::ExitCode::Fatal);
     if (code == engine::ExitCode::Ok && stuck) return static_cast<int>(engine::ExitCode::AutoplayStuck);
     return static_cast<int>(code);
 }

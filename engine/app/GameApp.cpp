@@ -233,8 +233,9 @@ ExitCode GameApp::RunEngine() {
         if (!windowed) {
             engine.Tick();
         } else {
-            // A scripted run keeps the virtual clock so it plays out exactly as it does headless.
-            engine.Tick(player ? 1.0 / options_.fps : realSeconds);
+            // A scripted or recorded run keeps the virtual clock so it plays out exactly as it does headless.
+            const bool virtualClock = player || !options_.recordFile.empty();
+            engine.Tick(virtualClock ? 1.0 / options_.fps : realSeconds);
             realSeconds = Window::Swap();
             tally.Add(RenderStats::LastFrame());
         }
