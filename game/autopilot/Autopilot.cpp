@@ -94,6 +94,11 @@ void Autopilot::OnDestroy() {
 void Autopilot::Frame() {
     if (ended_) return;
     const long long frame = engine::Time::FrameCount();
+    if (engine::Time::RealTime() - progressAt_ > StallSeconds) {
+        GiveUp(fmt::format("nothing moved on for {} s (is a screen open that the pilot does not answer?)",
+                           StallSeconds));
+        return;
+    }
     if (!playing_) {
         // The loading screen (and the app-open ad under it) is left to run its course.
         if (!ScreenOpen("PlayGUIP")) return;
@@ -192,6 +197,7 @@ void Autopilot::EnterRoom(const std::string& roomID, engine::Transform& roomRoot
 void Autopilot::StartWaypoint(size_t index) {
     waypoint_ = index;
     waypointStart_ = engine::Time::GameTime();
+    progressAt_ = engine::Time::RealTime();
     jumped_ = airborne_ = actionStarted_ = watchedSeen_ = false;
     watchedStill_ = 0;
 }

@@ -28,6 +28,9 @@ class Autopilot : public engine::Component {
     static constexpr int RestFrames = 10;
     // Game seconds an Action step gives the action in reach to begin.
     static constexpr float ActionStartGrace = 0.5f;
+    // Real seconds without a waypoint begun after which the pilot gives up: a screen it does not answer
+    // stops game time, and with it every waypoint's own timeout.
+    static constexpr float StallSeconds = 120.f;
 
     struct Listener {
         std::function<void(const std::string& line)> say;
@@ -68,6 +71,7 @@ class Autopilot : public engine::Component {
     std::shared_ptr<AutopilotRoute> route_;
     size_t waypoint_ = 0;
     float waypointStart_ = 0.f;  // game time
+    float progressAt_ = 0.f;     // real time of the last waypoint begun
     int deathsHere_ = 0;
     bool dead_ = false;
     // The running waypoint's progress.
