@@ -31,6 +31,8 @@ namespace {
 constexpr float kCheckpointGrace = 3.f;
 // An object that moves less than this in a frame of running game time is at rest (metres).
 constexpr float kRestDistance = 1e-4f;
+// The least deflection the pilot eases the stick to near a point: still a move to the player.
+constexpr float kSlowestStick = 0.05f;
 // A stick that changes less than this is not moved again.
 constexpr float kStickChange = 1e-3f;
 
@@ -150,18 +152,22 @@ void Autopilot::Frame() {
         StartWaypoint(0);
     }
     if (!route_) return;
-    if (waypoint_ >= route_->waypoints.size()) {
-        Stick({0.f, 0.f});
-        if (engine::Time::GameTime() - waypointStart_ > kCheckpointGrace)
-            GiveUp("the route ended before the next room's checkpoint");
-        return;
+    // Waypoints done at once give way to the next in the same frame, so a stop after a move stops at once
+    // (at a low frame rate one more frame of the old stick can carry the player a good way on).
+    for (size_t played = 0; played <= route_->waypoints.size(); ++played) {
+        if (waypoint_ >= route_->waypoints.size()) {
+            Stick({0.f, 0.f});
+            if (engine::Time::GameTime() - waypointStart_ > kCheckpointGrace)
+                GiveUp("the route ended before the next room's checkpoint");
+            return;
+        }
+        if (RunWaypoint(*player) || ended_) return;
+        // For whoever authors a route: where each waypoint got done, in the log.
+        engine::Log::Info(fmt::format("Autopilot: {} waypoint {} ({}) done at frame {} at {}", roomID_,
+                                      waypoint_, StepName(route_->waypoints[waypoint_].step), frame,
+                                      Describe(player->transform().Position())));
+        StartWaypoint(waypoint_ + 1);
     }
-    if (RunWaypoint(*player) || ended_) return;
-    // For whoever authors a route: where each waypoint got done, in the log.
-    engine::Log::Info(fmt::format("Autopilot: {} waypoint {} ({}) done at frame {} at {}", roomID_, waypoint_,
-                                  StepName(route_->waypoints[waypoint_].step), frame,
-                                  Describe(player->transform().Position())));
-    StartWaypoint(waypoint_ + 1);
 }
 
 void Autopilot::EnterRoom(const std::string& roomID, engine::Transform& roomRoot) {
@@ -249,12 +255,22 @@ bool Autopilot::RunWaypoint(PlayerP& player) {
             Steer(player, target, waypoint.speed);
             return true;
         }
-        case AutopilotStep::Action:
-            Stick({0.f, 0.f});
+        case AutopilotStep::Action: {
             if (!player.CanAction()) actionStarted_ = true;
-            // An action that began and ended before this step is done with too.
-            return !(player.CanAction() &&
-                     (actionStarted_ || engine::Time::GameTime() - waypointStart_ >= ActionStartGrace));
+            if (waypoint.object.empty()) {
+                Stick({0.f, 0.f});
+                // An action that began and ended before this step is done with too.
+                return !(player.CanAction() &&
+                         (actionStarted_ || engine::Time::GameTime() - waypointStart_ >= ActionStartGrace));
+            }
+            // Up to the object until its action begins, as a player walks up to a button.
+            const engine::Vector3 target = PointOf(waypoint);
+            if (actionStarted_ || Horizontal(position, target) < waypoint.within)
+                Stick({0.f, 0.f});
+            else
+                Steer(player, target, waypoint.speed);
+            return !(actionStarted_ && player.CanAction());
+        }
         case AutopilotStep::Wait:
             Stick({0.f, 0.f});
             return !WaitHolds(waypoint);
@@ -305,6 +321,9 @@ void Autopilot::Steer(PlayerP& player, const engine::Vector3& target, float spee
         Stick({0.f, 0.f});
         return;
     }
+    // Eased in the last frame's stride, so that a long frame does not carry the player past the point.
+    const float stride = player.TargetMoveSpeed() * engine::Time::DeltaTime();
+    if (stride > 0.f) speed = std::clamp(length / stride, kSlowestStick, speed);
     // The player turns the stick by the camera's yaw; the pilot turns the way back.
     const engine::Vector3 local =
         glm::inverse(engine::EulerToRotation({0.f, CameraYaw(player), 0.f})) * (toward / length);

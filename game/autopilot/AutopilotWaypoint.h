@@ -8,7 +8,8 @@ enum class AutopilotStep {
     Move,    // walks to `to`, steering the stick toward it
     Jump,    // presses Jump and steers toward `to` until it lands
     Climb,   // walks into a ladder or a ledge toward `to` until it stands there
-    Action,  // stands still while the action in reach plays out (given a moment to begin)
+    Action,  // walks toward `object` (+ `to`) until its action begins, then stands while it plays out;
+             // without `object`, stands while the action in reach plays out (given a moment to begin)
     Wait,    // stands still until `until` holds
     Tap,     // taps the UI element at `path`
 };

@@ -43,12 +43,18 @@ class AutopilotRun : public testing::Test {
     }
 
     // Runs the game headless on `content` with the pilot at the controls until it ends the run.
-    engine::ExitCode Run(const fs::path& content) {
+    engine::ExitCode Run(const fs::path& content, int fps = 60) {
+        sent.clear();
+        said.clear();
+        completed.reset();
+        rooms.clear();
+        fs::remove_all(work / "data");
         engine::AppOptions options;
         options.headless = true;
         options.autoplay = true;
+        options.fps = fps;
         // Far beyond the whole game: the pilot ends the run, completed or stuck.
-        options.frames = 60 * 60 * 10;
+        options.frames = fps * 60 * 10;
         options.dataDir = work / "data";
         options.contentDir = content;
         engine::GameApp app(options);
@@ -116,22 +122,28 @@ class AutopilotRun : public testing::Test {
     std::vector<Room> rooms;
 };
 
+// At other frame rates too: a route that waits on the game's state, not on frames, plays the same, so one
+// that only works by the frame counts of 60 fps fails here.
 TEST_F(AutopilotRun, PlaysEveryRoomOfEveryWorldToTheEndWithoutADeath) {
-    ASSERT_EQ(Run(ROOMRUN_CONTENT_DIR), engine::ExitCode::Ok);
-    ASSERT_FALSE(rooms.empty());
+    for (const int fps : {60, 24, 120}) {
+        SCOPED_TRACE(testing::Message() << fps << " fps");
+        ASSERT_EQ(Run(ROOMRUN_CONTENT_DIR, fps), engine::ExitCode::Ok);
+        ASSERT_FALSE(rooms.empty());
 
-    std::vector<std::string> all, reachedForTheFirstTime;
-    for (const Room& room : rooms) {
-        all.push_back(room.id);
-        if (!room.unlockedAtStart) reachedForTheFirstTime.push_back(room.id);
+        std::vector<std::string> all, reachedForTheFirstTime;
+        for (const Room& room : rooms) {
+            all.push_back(room.id);
+            if (!room.unlockedAtStart) reachedForTheFirstTime.push_back(room.id);
+        }
+        ASSERT_TRUE(completed.has_value()) << "the pilot never ended the run:\n"
+                                           << testing::PrintToString(said);
+        EXPECT_TRUE(*completed) << testing::PrintToString(said);
+        EXPECT_EQ(Said("reached "), all);
+        EXPECT_EQ(Sent("reach_room"), reachedForTheFirstTime);
+        EXPECT_TRUE(Sent("player_die").empty())
+            << "the routes wait on the hazards: " << testing::PrintToString(said);
+        EXPECT_TRUE(session->Opened("CompleteGameGUI"));
     }
-    ASSERT_TRUE(completed.has_value()) << "the pilot never ended the run:\n" << testing::PrintToString(said);
-    EXPECT_TRUE(*completed) << testing::PrintToString(said);
-    EXPECT_EQ(Said("reached "), all);
-    EXPECT_EQ(Sent("reach_room"), reachedForTheFirstTime);
-    EXPECT_TRUE(Sent("player_die").empty())
-        << "the routes wait on the hazards: " << testing::PrintToString(said);
-    EXPECT_TRUE(session->Opened("CompleteGameGUI"));
 }
 
 // A room whose route no longer gets the player through (here: room 3's route cut before the rams) stops
