@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -68,11 +70,17 @@ void InputRecorder::Awake() {
     moved_ = ControlPositionJoyStick::OnChangeMoveInput.Add(this, &InputRecorder::OnMove);
     looked_ = UITouchPanelP::OnChangeInput.Add(this, &InputRecorder::OnLook);
     clicked_ = engine::Button::OnPointerClicked.Add(this, &InputRecorder::OnClicked);
-    hook_ = engine::Engine::Current().AddHook(engine::FramePhase::Render, [this] { AfterUpdates(); });
+    engine::Engine& engine = engine::Engine::Current();
+    hook_ = engine.AddHook(engine::FramePhase::Render, [this] { AfterUpdates(); });
+    frameStartHook_ = engine.AddHook(
+        engine::FramePhase::PlatformEvents, [this] { inFrame_ = true; }, std::numeric_limits<int>::min());
+    frameEndHook_ = engine.AddHook(
+        engine::FramePhase::EndOfFrame, [this] { inFrame_ = false; }, std::numeric_limits<int>::max());
 }
 
 void InputRecorder::OnDestroy() {
-    engine::Engine::Current().RemoveHook(hook_);
+    for (const int hook : {hook_, frameStartHook_, frameEndHook_})
+        engine::Engine::Current().RemoveHook(hook);
     const long long frame = engine::Time::FrameCount();
     for (size_t i = 0; i < heldSince_.size(); ++i)
         if (heldSince_[i] >= 0) EndHold(i, frame);
@@ -87,7 +95,7 @@ void InputRecorder::OnMove(engine::Vector2 input) {
 }
 
 void InputRecorder::OnLook(engine::Vector2 delta) {
-    Write(engine::Time::FrameCount(), "\"look\": " + Pair(delta));
+    Write(LandingFrame(), "\"look\": " + Pair(delta));
 }
 
 void InputRecorder::OnClicked(const engine::Button& button) {
@@ -95,7 +103,7 @@ void InputRecorder::OnClicked(const engine::Button& button) {
     if (button.gameObject().GetComponent<InputButtonP>()) return;
     const std::string path = TapPath(button.gameObject());
     if (path.empty()) return;
-    Write(engine::Time::FrameCount(), "\"tap\": " + Quoted(path));
+    Write(LandingFrame(), "\"tap\": " + Quoted(path));
 }
 
 void InputRecorder::AfterUpdates() {
@@ -126,6 +134,10 @@ void InputRecorder::EndHold(size_t button, long long frame) {
     // A script's finger lands in the frame of its hold line.
     Write(since,
           fmt::format("\"hold\": \"{}\", \"for\": {}", kButtons[button], std::max(1LL, frame - since)));
+}
+
+long long InputRecorder::LandingFrame() const {
+    return engine::Time::FrameCount() + (inFrame_ ? 1 : 0);
 }
 
 void InputRecorder::Write(long long frame, const std::string& action) {

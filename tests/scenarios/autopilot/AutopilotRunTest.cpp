@@ -11,21 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "api/ApiTypes.h"
-#include "app/ServiceRouting.h"
-#include "engine/app/GameApp.h"
-#include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
-#include "extension/GameExtensions.h"
-#include "game/GameTypes.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/data/ListWorldDataP.h"
 #include "game/data/RoomData.h"
 #include "game/data/WorldDataP.h"
-#include "game/flow/FlowRuntime.h"
 #include "game/flow/Services.h"
-#include "game/player/movement/PlayerRuntime.h"
-#include "sdk/SdkServices.h"
+#include "tests/scenarios/autopilot/GameRun.h"
 #include "tests/support/ServiceRecorder.h"
 
 namespace {
@@ -57,32 +49,23 @@ class AutopilotRun : public testing::Test {
         options.frames = fps * 60 * 10;
         options.dataDir = work / "data";
         options.contentDir = content;
-        engine::GameApp app(options);
-        using Phase = engine::GameApp::StartupPhase;
-        app.AddStartupStep(Phase::BeforeFirstScene, &RegisterGameTypes);
-        app.AddStartupStep(Phase::BeforeFirstScene, &API::RegisterApiTypes);
-        app.AddStartupStep(Phase::BeforeFirstScene, &RegisterFlowRuntime);
-        app.AddStartupStep(Phase::BeforeFirstScene, &RegisterPlayerRuntime);
-        app.AddStartupStep(Phase::BeforeFirstScene,
-                           [&app] { sdk::SdkServices::Install(engine::Engine::Current(), app.Options()); });
-        app.AddStartupStep(Phase::BeforeFirstScene, &RouteGameServices);
-        app.AddStartupStep(Phase::BeforeFirstScene, [this] {
-            session.emplace();
-            Services::SetEventSink(
-                [this](const std::string& name, const std::vector<EventParameter>& parameters) {
-                    std::string room;
-                    for (const EventParameter& parameter : parameters)
-                        if (parameter.name == "room_id") room = parameter.value;
-                    sent.push_back(name + " " + room);
-                });
-        });
-        app.AddStartupStep(Phase::AfterFirstScene, &VornExtension::GameExtensions::OnGameStart);
-        app.AddStartupStep(Phase::AfterFirstScene, [this] {
-            ReadCatalogue();
-            Autopilot::Install({[this](const std::string& line) { said.push_back(line); },
-                                [this](bool done) { completed = done; }});
-        });
-        return app.Run();
+        return RunGame(
+            options,
+            [this] {
+                session.emplace();
+                Services::SetEventSink(
+                    [this](const std::string& name, const std::vector<EventParameter>& parameters) {
+                        std::string room;
+                        for (const EventParameter& parameter : parameters)
+                            if (parameter.name == "room_id") room = parameter.value;
+                        sent.push_back(name + " " + room);
+                    });
+            },
+            [this] {
+                ReadCatalogue();
+                Autopilot::Install({[this](const std::string& line) { said.push_back(line); },
+                                    [this](bool done) { completed = done; }});
+            });
     }
 
     // Every room of every world in play order, from the worlds' catalogue.
