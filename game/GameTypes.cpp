@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "extension/ExtensionTypes.h"
+#include "game/autopilot/AutopilotRoute.h"
 #include "game/boosters/BoosterManagerP.h"
 #include "game/boosters/BoosterP.h"
 #include "game/boosters/DoubleJumpBoosterP.h"
@@ -416,6 +417,8 @@ void RegisterGameList() {
     EyeMonsterBot::RegisterType();
     GooBot::RegisterType();
     BrainBallBot::RegisterType();
+    // The autopilot's routes, authored beside the rooms.
+    AutopilotRoute::RegisterType();
 }
 
 }  // namespace

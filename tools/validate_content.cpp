@@ -13,6 +13,7 @@
 #include "engine/resources/ContentValidator.h"
 #include "engine/resources/Resources.h"
 #include "game/GameTypes.h"
+#include "game/autopilot/AutopilotRouteCheck.h"
 
 namespace {
 
@@ -35,7 +36,9 @@ int main(int argc, char** argv) {
     for (auto registration : kRegistrations)
         registration();
     engine::Resources::SetRoot(root);
-    const engine::ContentValidator::Summary summary = engine::ContentValidator::Run();
+    engine::ContentValidator::Summary summary = engine::ContentValidator::Run();
+    // What the loader cannot know of a route: the room beside it and the objects in that room.
+    summary.problems += AutopilotRouteCheck::Run();
     if (summary.problems > 0) {
         std::printf("validate_content: %d problem%s in %s (%d files)\n", summary.problems,
                     summary.problems == 1 ? "" : "s", root.c_str(), summary.files);

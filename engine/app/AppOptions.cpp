@@ -158,7 +158,7 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
     AppOptions options;
     options.contentDir = defaults.contentDir;
     options.dataDir = defaults.dataDir;
-    std::string dataDir, contentDir, inputScript, stateOut, screenshot, config;
+    std::string dataDir, contentDir, inputScript, stateOut, screenshot, config, record;
     long long frames = 0, screenshotFrame = 0;
     double seconds = 0;
 
@@ -187,6 +187,7 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
     atOption->needs(screenshotOption);
     app.add_option("--config", config, "JSON file of service settings")->check(CLI::ExistingFile);
     app.add_flag("--autoplay", options.autoplay, "A built-in pilot plays the course");
+    app.add_option("--record", record, "Write the session's input here as an input script");
     std::string window;
     double renderScale = 1.0;
     app.add_option("--window", window, "Window size in pixels, WIDTHxHEIGHT (720x1280: portrait)")
@@ -225,6 +226,7 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
     options.screenshot = screenshot;
     if (atOption->count()) options.screenshotFrame = screenshotFrame;
     options.configFile = config;
+    options.recordFile = record;
     if (!window.empty()) ParseWindowSize(window, options.windowWidth, options.windowHeight);
     if (renderScaleOption->count()) options.renderScale = static_cast<float>(renderScale);
 
@@ -252,6 +254,15 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
         if (std::string error = CheckWritablePath("--screenshot", options.screenshot, options.StoreFile());
             !error.empty())
             return Fail(error);
+    if (!options.recordFile.empty()) {
+        if (std::string error = CheckWritablePath("--record", options.recordFile, options.StoreFile());
+            !error.empty())
+            return Fail(error);
+        if (!options.inputScript.empty() && fs::equivalent(options.inputScript, options.recordFile, ec))
+            return Fail(
+                fmt::format("--record: '{}' is the --input-script being played; record to another file",
+                            options.recordFile.string()));
+    }
     if (!options.configFile.empty())
         if (std::string error = ReadConfig(options.configFile, options.configText); !error.empty())
             // A stop while the config is awaited ends the run as a stop does, quietly.

@@ -54,7 +54,9 @@ TEST_F(AppOptionsTest, ReadsEveryOption) {
                                            config.string(),
                                            "--scene",
                                            "BotPreview",
-                                           "--autoplay"});
+                                           "--autoplay",
+                                           "--record",
+                                           (folder / "played.jsonl").string()});
     ASSERT_TRUE(result.options) << result.message;
     const AppOptions& o = *result.options;
     EXPECT_TRUE(o.headless && o.autoplay);
@@ -71,6 +73,7 @@ TEST_F(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.configFile, config);
     EXPECT_EQ(o.configText, R"({"ads": {"fill": true}})");
     EXPECT_EQ(o.startScene, "BotPreview");
+    EXPECT_EQ(o.recordFile, folder / "played.jsonl");
 }
 
 TEST_F(AppOptionsTest, DefaultsWhenLeftOut) {
@@ -133,6 +136,8 @@ TEST_F(AppOptionsTest, BadValuesAreRefusedNamingTheOption) {
         {{"--input-script", dir + "/missing.jsonl"}, "--input-script"},
         {{"--state-out", dir + "/plain-file/s.json"}, "--state-out"},
         {{"--state-out", dir}, "--state-out"},
+        {{"--record", dir + "/plain-file/r.jsonl"}, "--record"},
+        {{"--input-script", dir + "/plain-file", "--record", dir + "/plain-file"}, "--record"},
         {{"--screenshot", dir + "/shot.png"}, "--at"},
         {{"--at", "5"}, "--screenshot"},
         {{"--config", dir + "/missing.json"}, "--config"},
@@ -157,7 +162,7 @@ TEST_F(AppOptionsTest, BadValuesAreRefusedNamingTheOption) {
 TEST_F(AppOptionsTest, EmptyValuesAreRefusedNamingTheOption) {
     for (const char* option :
          {"--frames", "--seconds", "--fps", "--data-dir", "--content", "--seed", "--input-script",
-          "--state-out", "--screenshot", "--at", "--config", "--scene"}) {
+          "--state-out", "--screenshot", "--at", "--config", "--scene", "--record"}) {
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{option, ""}, std::vector<std::string>{std::string(option) + "="}}) {
             const AppOptionsResult result = Parse(args);
@@ -169,7 +174,7 @@ TEST_F(AppOptionsTest, EmptyValuesAreRefusedNamingTheOption) {
 }
 
 // The files a run writes replace what they name: never the store, a device, a pipe or a folder.
-TEST_F(AppOptionsTest, StateFilesAndScreenshotsNeverNameTheStoreOrWhatIsNotAFile) {
+TEST_F(AppOptionsTest, StateFilesScreenshotsAndRecordingsNeverNameTheStoreOrWhatIsNotAFile) {
     const std::filesystem::path data = folder / "data";
     std::filesystem::create_directories(data / "sub");
     const std::string store = (data / "prefs.db").string();
@@ -190,7 +195,7 @@ TEST_F(AppOptionsTest, StateFilesAndScreenshotsNeverNameTheStoreOrWhatIsNotAFile
         {data.string(), "folder"},
     };
     for (const Case& c : cases) {
-        for (const char* option : {"--state-out", "--screenshot"}) {
+        for (const char* option : {"--state-out", "--screenshot", "--record"}) {
             std::vector<std::string> args{"--data-dir", data.string(), option, c.file};
             if (std::string(option) == "--screenshot") args.insert(args.end(), {"--at", "1"});
             const AppOptionsResult result = Parse(args);
