@@ -10,9 +10,13 @@
 #include "game/boosters/ListBoosterP.h"
 #include "game/boosters/ShieldBoosterP.h"
 #include "game/boosters/SpeedBooster.h"
+#include "game/bots/bomber/BomberBot.h"
 #include "game/bots/framework/BotBase.h"
 #include "game/bots/framework/BotMovePoint.h"
 #include "game/bots/framework/NavmeshAgentCController.h"
+#include "game/bots/planter/BulletPlant.h"
+#include "game/bots/planter/PlanterBot.h"
+#include "game/bots/tentacle/TentacleBot.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -377,6 +381,11 @@ void RegisterGameList() {
     BotBase::RegisterType();
     NavmeshAgentCController::RegisterType();
     BotMovePoint::RegisterType();
+    // Bombers, tentacles and planters.
+    BomberBot::RegisterType();
+    TentacleBot::RegisterType();
+    PlanterBot::RegisterType();
+    BulletPlant::RegisterType();
 }
 
 }  // namespace
