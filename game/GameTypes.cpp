@@ -14,6 +14,9 @@
 #include "game/bots/framework/BotBase.h"
 #include "game/bots/framework/BotMovePoint.h"
 #include "game/bots/framework/NavmeshAgentCController.h"
+#include "game/bots/guards/PoliceBot.h"
+#include "game/bots/guards/PranksterBot.h"
+#include "game/bots/guards/VisionCone.h"
 #include "game/bots/planter/BulletPlant.h"
 #include "game/bots/planter/PlanterBot.h"
 #include "game/bots/tentacle/TentacleBot.h"
@@ -381,6 +384,10 @@ void RegisterGameList() {
     BotBase::RegisterType();
     NavmeshAgentCController::RegisterType();
     BotMovePoint::RegisterType();
+    // The guards and the pranksters.
+    PoliceBot::RegisterType();
+    PranksterBot::RegisterType();
+    VisionCone::RegisterType();
     // Bombers, tentacles and planters.
     BomberBot::RegisterType();
     TentacleBot::RegisterType();
