@@ -10,7 +10,8 @@
 
 namespace engine {
 class AudioClip;
-}
+class Transform;
+}  // namespace engine
 class CharacterModelP;
 class NavmeshAgentCController;
 class PlayerP;
@@ -64,6 +65,8 @@ class BotBase : public engine::Component {
     virtual void InitStateMachine() = 0;
     // The bot's own per-frame work outside its states (locating the player, the head's look).
     virtual void Calculating() = 0;
+    // The places the bot walks to (guard points...), which the navigation mesh must cover; none by default.
+    virtual void CollectMovePoints(std::vector<const engine::Transform*>& /*points*/) const {}
 
     void Awake() override;
     void Start() override;

@@ -76,6 +76,11 @@ void PoliceBot::OnPlayerRevive() {
     if (ChasePlayer) lastTimePlayerEnter = engine::Time::GameTime();
 }
 
+void PoliceBot::CollectMovePoints(std::vector<const engine::Transform*>& points) const {
+    for (const engine::Ref<engine::Transform>& point : GuardPoints)
+        if (point) points.push_back(point.Get());
+}
+
 void PoliceBot::InitStateMachine() {
     CreateStateMachine();
     AgentController->SetSpeed(speedMoveGuard);

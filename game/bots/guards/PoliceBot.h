@@ -55,6 +55,7 @@ class PoliceBot : public BotC<PoliceBot> {
     // Whether a catch holds the player still, waiting for the attack's hit.
     bool IsCatching() const { return holdingPlayer_; }
 
+    void CollectMovePoints(std::vector<const engine::Transform*>& points) const override;
     void InitStateMachine() override;
     void Calculating() override;
     void Awake() override;

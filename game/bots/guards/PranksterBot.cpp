@@ -152,6 +152,11 @@ void PranksterBot::OnPlayerRevive() {
     stateMachine->ChangeState<GuardStatePrankster>();
 }
 
+void PranksterBot::CollectMovePoints(std::vector<const engine::Transform*>& points) const {
+    for (const engine::Ref<engine::Transform>& point : GuardPoints)
+        if (point) points.push_back(point.Get());
+}
+
 void PranksterBot::InitStateMachine() {
     CreateStateMachine();
     AgentController->Active(true);

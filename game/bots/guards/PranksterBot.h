@@ -74,6 +74,7 @@ class PranksterBot : public BotC<PranksterBot> {
     // A leap in the air (between take-off and touchdown).
     bool IsLeaping() const { return leaping_; }
 
+    void CollectMovePoints(std::vector<const engine::Transform*>& points) const override;
     void InitStateMachine() override;
     void Calculating() override;
     void Awake() override;
