@@ -3,48 +3,26 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/app/ModuleTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/resources/Instantiate.h"
-#include "engine/resources/Resources.h"
-#include "game/GameTypes.h"
 #include "game/bots/planter/PlanterBot.h"
 #include "game/level/platforms/SpiralSortP.h"
 #include "game/player/PlayerP.h"
-#include "tests/game/player/support/PlayerWorld.h"
+#include "tests/game/bots/support/BotArena.h"
 
 namespace {
 
 using engine::Vector3;
 
-// The planter tower on its own with a walking player and its planters asleep for good: the climb alone.
-class TowerClimbTest : public ::testing::Test, public PlayerWorld {
+// The planter tower with a walking player and its planters asleep for good: the climb alone.
+class TowerClimbTest : public BotArena {
   protected:
-    TowerClimbTest() {
-        UseGameContent();
-        room = engine::Instantiate(*engine::Resources::LoadPrefab("Rooms/World3/w3_room_6"));
+    TowerClimbTest() : room(&AddRoom("Rooms/World3/w3_room_6")) {
         for (PlanterBot* planter : room->GetComponentsInChildren<PlanterBot>(true))
             planter->gameObject().SetActive(false);
-        AddPlayer();
-        engine.RunFrames(5);
     }
 
-    // Steers the player towards `target` on the ground plan, at full stick, until it is within `near`
-    // metres of it on the plan; false when it does not get there in time.
-    bool WalkTo(const Vector3& target, float near = 0.35f) {
-        for (int frame = 0; frame < 600; ++frame) {
-            Vector3 to = target - Position();
-            to.y = 0.f;
-            if (glm::length(to) < near) return true;
-            to = glm::normalize(to);
-            stick = engine::Vector2{to.x, to.z};
-            engine.Tick();
-        }
-        return false;
-    }
-
-    engine::GameObject* room = nullptr;
+    engine::GameObject* room;
 };
 
 TEST_F(TowerClimbTest, AWalkingPlayerClimbsTheSpiralStairToTheWalkwayAndCrossesTheWall) {
@@ -54,9 +32,6 @@ TEST_F(TowerClimbTest, AWalkingPlayerClimbsTheSpiralStairToTheWalkwayAndCrossesT
         treads.push_back(step->Find("Tread")->Position());
 
     // From the start round the outside of the stair to its foot, then up one tread after the other.
-    player->SetPosition(room->transform().Find("CheckPoint/StartPoint")->Position(),
-                        engine::Quaternion{1, 0, 0, 0});
-    engine.RunFrames(5);
     // The stair is climbed the way it turns: the first tread is met from the side, under the last ones.
     const Vector3 centre = stair.transform().Position();
     const auto around = [&](float degrees, float radius) {
@@ -78,7 +53,7 @@ TEST_F(TowerClimbTest, AWalkingPlayerClimbsTheSpiralStairToTheWalkwayAndCrossesT
     // Along the walkway, over the wall and down the far stair to the floor.
     ASSERT_TRUE(WalkTo(walkway.Position() + Vector3{0.f, 0.f, walkway.LocalScale().z / 2.f}));
     ASSERT_TRUE(WalkTo({walkway.Position().x, 0.f, 9.6f}));
-    stick.reset();
+    stick = engine::Vector2{0.f, 0.f};
     engine.RunFrames(30);
     EXPECT_NEAR(Position().y, 0.f, 0.15f);
     EXPECT_TRUE(player->IsAlive());

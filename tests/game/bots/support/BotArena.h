@@ -12,6 +12,7 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "extension/RecylableObject.h"
+#include "game/flow/CheckPoint.h"
 #include "game/player/PlayerP.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
 #include "tests/game/bots/framework/BotWorld.h"
@@ -68,9 +69,42 @@ class BotArena : public BotWorld {
         return found;
     }
 
+    // One room of the game's content at the origin, its mesh built, the player at the room's start point.
+    // The arena's floor stays as the rooms around it unless the room has pits of its own. The room's
+    // checkpoint is off: reaching it would open the stage-clear screen, which stops the game.
+    engine::GameObject& AddRoom(const std::string& path, bool keepFloor = false) {
+        floor->gameObject().SetActive(keepFloor);
+        engine::GameObject* room = engine::Instantiate(*engine::Resources::LoadPrefab(path));
+        for (CheckPoint* checkpoint : room->GetComponentsInChildren<CheckPoint>()) {
+            roomStart = checkpoint->StartPoint->Position();
+            checkpoint->gameObject().SetActive(false);
+        }
+        BuildNavMesh();
+        meshBuilt = true;
+        Place(roomStart);
+        engine.RunFrames(5);
+        return *room;
+    }
+
+    // Steers the player towards `target` on the ground plan at full stick until it is within `near` metres
+    // of it there; false when it does not get there within `frames`.
+    bool WalkTo(const engine::Vector3& target, float near = 0.35f, int frames = 600) {
+        for (int frame = 0; frame < frames; ++frame) {
+            engine::Vector3 to = target - Position();
+            to.y = 0.f;
+            if (glm::length(to) < near) return true;
+            to = glm::normalize(to);
+            stick = engine::Vector2{to.x, to.z};
+            engine.Tick();
+        }
+        return false;
+    }
+
     // Game seconds since the arena was built.
     static float Now() { return engine::Time::GameTime(); }
 
     ServiceRecorder services;
     bool meshBuilt = false;
+    // Where the room of AddRoom puts the player.
+    engine::Vector3 roomStart{0.f};
 };
