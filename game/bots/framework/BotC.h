@@ -9,7 +9,8 @@
 // with CreateStateMachine, set its agent up, change to its first state), its states and Calculating.
 // Its content type registers `.Base<BotBase>()` for the shared fields. Every frame, in this order: the
 // voice while the player is near, the current state's HandleLogic and then FrameUpdate, Calculating, the
-// model's move blend; every physics step the current state's PhysicsUpdate.
+// model's move blend; every physics step the current state's PhysicsUpdate. A bot that overrides Awake,
+// Start, Update or FixedUpdate calls the base's, which do the above.
 template <class T>
 class BotC : public BotBase {
   public:

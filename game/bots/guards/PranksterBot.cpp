@@ -52,9 +52,7 @@ void PranksterBot::UpdateLook() {
 
 void PranksterBot::JumpParabola(float height, float duration, const engine::Vector3& target) {
     endPos = target;
-    StopRoutine(parabola_);
-    leaping_ = false;
-    parabola_ = StartRoutine(Parabola(height, duration, target));
+    Parabola(height, duration, target);
 }
 
 void PranksterBot::JumpParabolaTaget(float height, float duration, const engine::Vector3& target) {
@@ -73,53 +71,64 @@ void PranksterBot::JumpParabolaTaget(float height, float duration, const engine:
     if (const VornExtension::RecylableObject* source = hitEffect.Get())
         hitVfx = engine::Ref<VornExtension::RecylableObject>(
             VornExtension::PoolObjects::Ins()->Spawn(*source, endPos));
-    StopRoutine(markedLeap_);
-    markedLeap_ = StartRoutine(MarkedLeap(height, duration));
+    markFollowing_ = true;
+    markShownAt_ = engine::Time::RealTime();
+    markedHeight_ = height;
+    markedDuration_ = duration;
 }
 
-engine::Routine PranksterBot::MarkedLeap(float height, float duration) {
-    co_await engine::WaitForSecondsRealtime{MarkFollowTime};
-    endPos = followPos + engine::Vectors::Up * BaseOffset(AgentController.Get());
-    StopRoutine(parabola_);
-    leaping_ = false;
-    parabola_ = StartRoutine(Parabola(height, duration, endPos));
-    hitVfx = {};
-    co_await engine::WaitForSecondsRealtime{duration + LeapRecovery};
-    IsJump = false;
+void PranksterBot::StepMarkedLeap() {
+    if (!IsJump) return;
+    const float now = engine::Time::RealTime();
+    if (markFollowing_) {
+        if (now < markShownAt_ + MarkFollowTime) return;
+        markFollowing_ = false;
+        endPos = followPos + engine::Vectors::Up * BaseOffset(AgentController.Get());
+        Parabola(markedHeight_, markedDuration_, endPos);
+        hitVfx = {};
+        leapAgainAt_ = now + markedDuration_ + LeapRecovery;
+    } else if (now >= leapAgainAt_) {
+        IsJump = false;
+    }
 }
 
-engine::Routine PranksterBot::Parabola(float height, float duration, engine::Vector3 target) {
-    CharacterAnimatorP* animator = Model ? Model->Animator() : nullptr;
-    if (animator) animator->Jump();
+void PranksterBot::Parabola(float height, float duration, const engine::Vector3& target) {
+    if (CharacterAnimatorP* animator = Model ? Model->Animator() : nullptr) animator->Jump();
     startPos = transform().Position();
-    co_await engine::WaitForSeconds{0.2f};
-    leaping_ = true;
-    float t = 0.f;
-    while (t < 1.f) {
-        const float along = std::clamp(t, 0.f, 1.f);
-        transform().SetPosition(glm::mix(startPos, target, along) +
-                                engine::Vectors::Up * (4.f * height * (t - t * t)));
-        t += engine::Time::DeltaTime() / std::max(duration, 1e-4f);
-        if (t >= 1.f) {
-            // The touchdown lands on the target itself, not a frame short of it up in the air.
-            transform().SetPosition(target);
-            leaping_ = false;
-            if (const VornExtension::RecylableObject* source = hitEndEffect.Get())
-                VornExtension::PoolObjects::Ins()->Spawn(*source, endPos);
-            if (animator) animator->Landing(LandingType::Normal);
-        }
-        co_await engine::NextFrame{};
+    leap_ = Leap{LeapPhase::WindUp, height, std::max(duration, 1e-4f), 0.f, engine::Time::GameTime(), target};
+}
+
+void PranksterBot::StepLeap() {
+    const float now = engine::Time::GameTime();
+    if (leap_.phase == LeapPhase::WindUp) {
+        if (now < leap_.since + 0.2f) return;
+        leap_.phase = LeapPhase::Flight;
+        leap_.t = 0.f;
     }
-    co_await engine::WaitForSeconds{duration + 0.1f};
-    if (NeedChasePlayer()) {
-        const engine::Vector3 towards = PlayerPosition - transform().Position();
-        const engine::Vector3 flat{towards.x, 0.f, towards.z};
-        if (glm::length(flat) > 1e-4f) {
-            const float yaw = std::atan2(flat.x, flat.z);
-            engine::Tweens::Rotate(transform(), glm::angleAxis(yaw, engine::Vectors::Up), 0.3f)
-                .SetEase(engine::Ease::InOutSine);
-        }
+    if (leap_.phase == LeapPhase::Flight) {
+        const float t = leap_.t;
+        transform().SetPosition(glm::mix(startPos, leap_.target, std::clamp(t, 0.f, 1.f)) +
+                                engine::Vectors::Up * (4.f * leap_.height * (t - t * t)));
+        leap_.t += engine::Time::DeltaTime() / leap_.duration;
+        if (leap_.t < 1.f) return;
+        // The touchdown lands on the target itself, not a frame short of it up in the air.
+        transform().SetPosition(leap_.target);
+        if (const VornExtension::RecylableObject* source = hitEndEffect.Get())
+            VornExtension::PoolObjects::Ins()->Spawn(*source, endPos);
+        if (CharacterAnimatorP* animator = Model ? Model->Animator() : nullptr)
+            animator->Landing(LandingType::Normal);
+        leap_.phase = LeapPhase::Settle;
+        leap_.since = now;
+        return;
     }
+    if (leap_.phase != LeapPhase::Settle || now < leap_.since + leap_.duration + 0.1f) return;
+    leap_.phase = LeapPhase::None;
+    if (!NeedChasePlayer()) return;
+    const engine::Vector3 towards = PlayerPosition - transform().Position();
+    const engine::Vector3 flat{towards.x, 0.f, towards.z};
+    if (glm::length(flat) < 1e-4f) return;
+    engine::Tweens::Rotate(transform(), glm::angleAxis(std::atan2(flat.x, flat.z), engine::Vectors::Up), 0.3f)
+        .SetEase(engine::Ease::InOutSine);
 }
 
 void PranksterBot::CatchPlayer(PlayerP& player) {
@@ -144,11 +153,11 @@ void PranksterBot::DropMark() {
 void PranksterBot::OnPlayerRevive() {
     if (ChasePlayer) lastTimePlayerEnter = engine::Time::GameTime();
     if (!stateMachine || !stateMachine->IsInState<ChaseStatePrankster>()) return;
-    StopRoutine(markedLeap_);
     DropMark();
     IsJump = false;
+    markFollowing_ = false;
     // A leap in the air finishes its flight; only the next one is called off.
-    if (!leaping_) StopRoutine(parabola_);
+    if (leap_.phase == LeapPhase::WindUp) leap_.phase = LeapPhase::None;
     stateMachine->ChangeState<GuardStatePrankster>();
 }
 
@@ -166,6 +175,16 @@ void PranksterBot::InitStateMachine() {
 void PranksterBot::Calculating() {
     CalculatePlayer();
     UpdateLook();
+    StepMarkedLeap();
+    StepLeap();
+}
+
+void PranksterBot::OnDisable() {
+    // As a routine would, a leap stops with its bot.
+    leap_.phase = LeapPhase::None;
+    markFollowing_ = false;
+    IsJump = false;
+    hitVfx = {};
 }
 
 void PranksterBot::Awake() {

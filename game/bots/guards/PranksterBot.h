@@ -72,24 +72,44 @@ class PranksterBot : public BotC<PranksterBot> {
     // Kills the player at once and takes the camera; the player moves again 0.4 real seconds later.
     void CatchPlayer(PlayerP& player);
     // A leap in the air (between take-off and touchdown).
-    bool IsLeaping() const { return leaping_; }
+    bool IsLeaping() const { return leap_.phase == LeapPhase::Flight; }
 
     void CollectMovePoints(std::vector<const engine::Transform*>& points) const override;
     void InitStateMachine() override;
     void Calculating() override;
     void Awake() override;
+    void OnDisable() override;
     std::vector<engine::FieldProblem> ContentProblems() const override;
 
   private:
-    engine::Routine Parabola(float height, float duration, engine::Vector3 target);
-    engine::Routine MarkedLeap(float height, float duration);
+    // The leap (Parabola) and the marked leap's timing are stepped every frame from the bot's own fields
+    // rather than run as routines, so that the hops of a round allocate nothing.
+    enum class LeapPhase { None, WindUp, Flight, Settle };
+    struct Leap {
+        LeapPhase phase = LeapPhase::None;
+        float height = 0.f;
+        float duration = 0.f;
+        float t = 0.f;
+        float since = 0.f;  // game time the phase began
+        engine::Vector3 target{0.f};
+    };
+    // The routine Parabola(height, duration, target): the jump clip, 0.2 s of wind-up, the arc, a rest of
+    // duration + 0.1 s, then a turn towards the player when the chase holds.
+    void Parabola(float height, float duration, const engine::Vector3& target);
+    void StepLeap();
+    // The marked leap: the take-off 1 real second after the mark, and the next leap allowed duration + 0.4
+    // real seconds after that.
+    void StepMarkedLeap();
     engine::Routine ReleaseCaught(engine::Ref<PlayerP> player);
     void DropMark();
     // Back on its guard points: the leap and its mark are called off and the catch delay restarts.
     void OnPlayerRevive();
 
-    engine::RoutineHandle parabola_;
-    engine::RoutineHandle markedLeap_;
-    bool leaping_ = false;
+    Leap leap_;
+    bool markFollowing_ = false;
+    float markShownAt_ = 0.f;  // real time
+    float markedDuration_ = 0.f;
+    float markedHeight_ = 0.f;
+    float leapAgainAt_ = 0.f;  // real time
     engine::Subscription revived_;
 };

@@ -20,8 +20,8 @@ engine::Transform* WatchBotParts::NextGuardPoint(const std::vector<engine::Ref<e
     return points[static_cast<size_t>(guardIndex)].Get();
 }
 
-void WatchBotParts::UpdateLook(engine::Transform* lookPoint, const engine::Transform* head,
-                               const PlayerP* player, float lookSpeed, float lookDistance) {
+void WatchBotParts::UpdateLook(engine::Transform* lookPoint, engine::Transform* head, const PlayerP* player,
+                               float lookSpeed, float lookDistance) {
     if (!lookPoint) return;
     const float k = std::clamp(engine::Time::DeltaTime() * lookSpeed, 0.f, 1.f);
     if (player && head) {
@@ -32,11 +32,18 @@ void WatchBotParts::UpdateLook(engine::Transform* lookPoint, const engine::Trans
         const engine::Vector3 target = from + towards / length * lookDistance;
         const engine::Vector3 now = lookPoint->Position();
         lookPoint->SetPosition(now + (target - now) * k);
-        return;
+    } else {
+        const engine::Vector3 rest{0.f, 2.f, 3.f};
+        const engine::Vector3 now = lookPoint->LocalPosition();
+        lookPoint->SetLocalPosition(now + (rest - now) * k);
     }
-    const engine::Vector3 rest{0.f, 2.f, 3.f};
-    const engine::Vector3 now = lookPoint->LocalPosition();
-    lookPoint->SetLocalPosition(now + (rest - now) * k);
+    FaceLookPoint(head, *lookPoint);
+}
+
+void WatchBotParts::FaceLookPoint(engine::Transform* head, const engine::Transform& lookPoint) {
+    if (!head) return;
+    const engine::Vector3 towards = lookPoint.Position() - head->Position();
+    if (glm::length(towards) > 1e-4f) head->SetForward(towards);
 }
 
 void WatchBotParts::TakeCamera(engine::Transform* catchTarget, float distance) {

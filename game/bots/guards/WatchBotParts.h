@@ -19,9 +19,11 @@ class WatchBotParts {
     static engine::Transform* NextGuardPoint(const std::vector<engine::Ref<engine::Transform>>& points,
                                              int& guardIndex);
     // The look target eases by clamp(frame time x lookSpeed, 0, 1): towards the point lookDistance from
-    // the head in the player's direction, or without a player back to its local rest (0, 2, 3).
-    static void UpdateLook(engine::Transform* lookPoint, const engine::Transform* head, const PlayerP* player,
+    // the head in the player's direction, or without a player back to its local rest (0, 2, 3). The head
+    // then turns to face the look target.
+    static void UpdateLook(engine::Transform* lookPoint, engine::Transform* head, const PlayerP* player,
                            float lookSpeed, float lookDistance);
+    static void FaceLookPoint(engine::Transform* head, const engine::Transform& lookPoint);
     // The camera follows the catch target from `distance` metres, without switching cameras.
     static void TakeCamera(engine::Transform* catchTarget, float distance);
     // The hard shake for 0.3 s and the flash screen.

@@ -166,4 +166,21 @@ TEST_F(PoliceBotTest, ARevivedPlayerGetsTheWholeCatchDelayAgain) {
     EXPECT_GT(engine::Time::GameTime(), revived + bot.TimeToCatch);
 }
 
+TEST_F(PoliceBotTest, TheHeadTurnsToThePlayerInTheZoneAndBackToRestWhenTheyLeave) {
+    BuildNavMesh();
+    PoliceBot& bot = Guard({0.f, 0.f, 9.f});
+    bot.TimeToCatch = 100.f;
+    Place({3.f, 0.f, 7.f});
+    engine.RunFrames(60);
+    const engine::Transform& head = *bot.Head;
+    const Vector3 towards = glm::normalize(player->transform().Position() - head.Position());
+    EXPECT_LT(glm::distance(bot.LookPoint->Position(), head.Position() + towards * bot.lookDistance), 0.1f);
+    EXPECT_LT(engine::AngleBetween(head.Forward(), towards), 2.f);
+
+    Place({0.f, 0.f, -20.f});
+    engine.RunFrames(60);
+    EXPECT_LT(glm::distance(bot.LookPoint->LocalPosition(), Vector3(0.f, 2.f, 3.f)), 0.05f);
+    EXPECT_LT(engine::AngleBetween(head.Forward(), bot.LookPoint->Position() - head.Position()), 2.f);
+}
+
 }  // namespace
