@@ -12,6 +12,7 @@
 #include "game/boosters/ShieldBoosterP.h"
 #include "game/boosters/SpeedBooster.h"
 #include "game/bots/anim/CharacterAnimatorBotP.h"
+#include "game/bots/bomber/BomberBot.h"
 #include "game/bots/eye/EyeMonsterBot.h"
 #include "game/bots/framework/BotBase.h"
 #include "game/bots/framework/BotMovePoint.h"
@@ -24,11 +25,14 @@
 #include "game/bots/monster/Monster.h"
 #include "game/bots/monster/MonsterAnimator.h"
 #include "game/bots/monster/RandomNavMesh.h"
+#include "game/bots/planter/BulletPlant.h"
+#include "game/bots/planter/PlanterBot.h"
 #include "game/bots/preview/SelectManager.h"
 #include "game/bots/preview/ToolSelectBot.h"
 #include "game/bots/scares/JumpScareModel.h"
 #include "game/bots/scares/JumpscareItem.h"
 #include "game/bots/scares/RayFire.h"
+#include "game/bots/tentacle/TentacleBot.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -419,6 +423,11 @@ void RegisterGameList() {
     BrainBallBot::RegisterType();
     // The autopilot's routes, authored beside the rooms.
     AutopilotRoute::RegisterType();
+    // Bombers, tentacles and planters.
+    BomberBot::RegisterType();
+    TentacleBot::RegisterType();
+    PlanterBot::RegisterType();
+    BulletPlant::RegisterType();
 }
 
 }  // namespace

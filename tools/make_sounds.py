@@ -373,6 +373,67 @@ def brain_pop():
     """A brain ball bursting: a short wet pop with a squeak on top."""
     return mix(thump(0.18, 300, 90, 0.06), soft_noise(0.18, 161, 0.5, 0.05),
                tone(0.18, note(17), note(22), release=0.1))
+def fuse_hiss():
+    """A burning fuse: bright crackling noise with random pops, made to loop without a seam."""
+    count = int(1.0 * RATE)
+    noise = random.Random(111)
+    hiss = soft_noise(1.0, 112, 0.2, 100.0)
+    out = []
+    for i in range(count):
+        pop = 1.0 + (2.5 if noise.random() < 0.004 else 0.0)
+        out.append(hiss[i] * pop * 0.5)
+    return out
+
+
+def bomber_voice():
+    """A bomb's giggle: three quick rising chirps, higher each time."""
+    chirps = [tone(0.07, 500 + 140 * n, 900 + 140 * n, release=0.02, harmonics=(1.0, 0.4)) for n in range(3)]
+    gap = [0.0] * int(0.04 * RATE)
+    return sequence([chirps[0], gap, chirps[1], gap, chirps[2]])
+
+
+def tentacle_voice():
+    """A wet gurgle from below: a low wobbling growl under bubbling noise."""
+    count = int(0.7 * RATE)
+    phase = 0.0
+    growl = []
+    for i in range(count):
+        freq = 70 + 25 * math.sin(2 * math.pi * 6 * i / RATE)
+        phase += 2.0 * math.pi * freq / RATE
+        growl.append((math.sin(phase) + 0.5 * math.sin(2 * phase)) / 1.5 * envelope(i, count, 0.05 * RATE, 0.2 * RATE))
+    return mix(growl, growl, soft_noise(0.7, 121, 0.92, 0.6))
+
+
+def tentacle_strike():
+    """A strike on its way: the ground rumbles for as long as the warning shows, then a heavy wet slap."""
+    count = int(0.8 * RATE)
+    rumble = soft_noise(0.8, 131, 0.97, 100.0)
+    swell = [rumble[i] * (i / count) for i in range(count)]
+    stir = mix(swell, swell, tone(0.8, 45, 80, attack=0.5, release=0.05))
+    slap = mix(soft_noise(0.35, 141, 0.4, 0.06), thump(0.35, 110, 40, 0.2), thump(0.35, 110, 40, 0.2))
+    return sequence([stir, slap])
+
+
+def planter_voice():
+    """A plant's hiss: a breathy rising snarl."""
+    return mix(soft_noise(0.4, 151, 0.35, 0.3), tone(0.4, 300, 420, release=0.2, harmonics=(1.0, 0.6, 0.3)))
+
+
+def planter_spit():
+    """A seed spat out: a hollow pop and a puff of air."""
+    return mix(tone(0.12, 700, 180, release=0.08), tone(0.12, 700, 180, release=0.08), soft_noise(0.12, 161, 0.5, 0.06))
+
+
+def seed_catch():
+    """A seed swallows the player: a bubbly wobbling rise."""
+    count = int(0.6 * RATE)
+    phase = 0.0
+    out = []
+    for i in range(count):
+        freq = (260 + 300 * i / count) * (1.0 + 0.15 * math.sin(2 * math.pi * 11 * i / RATE))
+        phase += 2.0 * math.pi * freq / RATE
+        out.append(math.sin(phase) * envelope(i, count, 0.01 * RATE, 0.2 * RATE))
+    return mix(out, soft_noise(0.6, 171, 0.8, 0.5))
 
 
 def write(path, samples, rate, peak=PEAK):
@@ -426,6 +487,14 @@ CLIPS = {
     "GooAlarm": (goo_alarm, RATE),
     "GooCatch": (goo_catch, RATE),
     "BrainPop": (brain_pop, RATE),
+    # The bombers, tentacles and planters.
+    "FuseHiss": (fuse_hiss, RATE, 0.5),
+    "BomberVoice": (bomber_voice, RATE),
+    "TentacleVoice": (tentacle_voice, RATE),
+    "TentacleStrike": (tentacle_strike, RATE),
+    "PlanterVoice": (planter_voice, RATE),
+    "PlanterSpit": (planter_spit, RATE),
+    "SeedCatch": (seed_catch, RATE),
 }
 
 
