@@ -14,7 +14,10 @@
 #include "engine/core/Log.h"
 #include "extension/GameExtensions.h"
 #include "game/GameTypes.h"
+#include "game/autopilot/Autopilot.h"
+#include "game/autopilot/InputRecorder.h"
 #include "game/flow/FlowRuntime.h"
+#include "game/flow/WorldLoader.h"
 #include "game/player/movement/PlayerRuntime.h"
 #include "sdk/SdkServices.h"
 
@@ -60,7 +63,31 @@ int main(int argc, char** argv) {
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene,
                        [&app] { sdk::SdkServices::Install(engine::Engine::Current(), app.Options()); });
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RouteGameServices);
+    if (!parsed.options->startScene.empty())
+        app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene,
+                           [&app] { WorldLoader::SetStartScene(app.Options().startScene); });
     app.AddStartupStep(engine::GameApp::StartupPhase::AfterFirstScene,
                        &VornExtension::GameExtensions::OnGameStart);
-    return static_cast<int>(app.Run());
+    // With --autoplay the pilot plays the whole course and says where it got to.
+    bool stuck = false;
+    if (parsed.options->autoplay) {
+        app.AddStartupStep(engine::GameApp::StartupPhase::AfterFirstScene, [&stuck] {
+            Autopilot::Install({[](const std::string& line) {
+                                    std::printf("autoplay: %s\n", line.c_str());
+                                    std::fflush(stdout);
+                                },
+                                [&stuck](bool completed) { stuck = !completed; }});
+        });
+    }
+    // With --record the session's input is written as an input script.
+    bool recording = true;
+    if (!parsed.options->recordFile.empty()) {
+        app.AddStartupStep(engine::GameApp::StartupPhase::AfterFirstScene, [&app, &recording] {
+            recording = InputRecorder::Install(app.Options().recordFile) != nullptr;
+        });
+    }
+    const engine::ExitCode code = app.Run();
+    if (code == engine::ExitCode::Ok && !recording) return static_cast<int>(engine::ExitCode::Fatal);
+    if (code == engine::ExitCode::Ok && stuck) return static_cast<int>(engine::ExitCode::AutoplayStuck);
+    return static_cast<int>(code);
 }

@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "extension/ExtensionTypes.h"
+#include "game/autopilot/AutopilotRoute.h"
 #include "game/boosters/BoosterManagerP.h"
 #include "game/boosters/BoosterP.h"
 #include "game/boosters/DoubleJumpBoosterP.h"
@@ -10,6 +11,28 @@
 #include "game/boosters/ListBoosterP.h"
 #include "game/boosters/ShieldBoosterP.h"
 #include "game/boosters/SpeedBooster.h"
+#include "game/bots/anim/CharacterAnimatorBotP.h"
+#include "game/bots/bomber/BomberBot.h"
+#include "game/bots/eye/EyeMonsterBot.h"
+#include "game/bots/framework/BotBase.h"
+#include "game/bots/framework/BotMovePoint.h"
+#include "game/bots/framework/NavmeshAgentCController.h"
+#include "game/bots/goo/BrainBallBot.h"
+#include "game/bots/goo/GooBot.h"
+#include "game/bots/guards/PoliceBot.h"
+#include "game/bots/guards/PranksterBot.h"
+#include "game/bots/guards/VisionCone.h"
+#include "game/bots/monster/Monster.h"
+#include "game/bots/monster/MonsterAnimator.h"
+#include "game/bots/monster/RandomNavMesh.h"
+#include "game/bots/planter/BulletPlant.h"
+#include "game/bots/planter/PlanterBot.h"
+#include "game/bots/preview/SelectManager.h"
+#include "game/bots/preview/ToolSelectBot.h"
+#include "game/bots/scares/JumpScareModel.h"
+#include "game/bots/scares/JumpscareItem.h"
+#include "game/bots/scares/RayFire.h"
+#include "game/bots/tentacle/TentacleBot.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -47,6 +70,7 @@
 #include "game/flow/ViewConfigs.h"
 #include "game/flow/WorldGate.h"
 #include "game/flow/WorldLoader.h"
+#include "game/flow/WorldMusic.h"
 #include "game/gui/AudioSettingSlider.h"
 #include "game/gui/AudioToggle.h"
 #include "game/gui/BasicFP.h"
@@ -224,6 +248,7 @@ void RegisterGameList() {
     GameplayManagerP::RegisterType();
     DataManagerP::RegisterType();
     WorldLoader::RegisterType();
+    WorldMusic::RegisterType();
     CheckPointManager::RegisterType();
     CheckPoint::RegisterType();
     WorldGate::RegisterType();
@@ -254,6 +279,11 @@ void RegisterGameList() {
     ChestBombItem::RegisterType();
     ItemCreator::RegisterType();
     ItemIcon::RegisterType();
+
+    // The monster.
+    MonsterAnimator::RegisterType();
+    Monster::RegisterType();
+    RandomNavMesh::RegisterType();
 
     // Moving platforms, transport and the tween mover.
     MovingCTransform::RegisterType();
@@ -387,6 +417,35 @@ void RegisterGameList() {
     TransformFollowerManager::RegisterType();
     TransformFollowerUI::RegisterType();
     BasicFP::RegisterType();
+
+    // The bot framework.
+    BotBase::RegisterType();
+    NavmeshAgentCController::RegisterType();
+    BotMovePoint::RegisterType();
+
+    // The bot models' animator, the scares and the bot preview.
+    CharacterAnimatorBotP::RegisterType();
+    JumpScareModel::RegisterType();
+    JumpscareItem::RegisterType();
+    RayFire::RegisterType();
+    ToolSelectBot::RegisterType();
+    SelectManager::RegisterType();
+    // The guards and the pranksters.
+    PoliceBot::RegisterType();
+    PranksterBot::RegisterType();
+    VisionCone::RegisterType();
+
+    // Eye monsters, goo and the brain balls that wake it.
+    EyeMonsterBot::RegisterType();
+    GooBot::RegisterType();
+    BrainBallBot::RegisterType();
+    // The autopilot's routes, authored beside the rooms.
+    AutopilotRoute::RegisterType();
+    // Bombers, tentacles and planters.
+    BomberBot::RegisterType();
+    TentacleBot::RegisterType();
+    PlanterBot::RegisterType();
+    BulletPlant::RegisterType();
 }
 
 }  // namespace

@@ -99,6 +99,25 @@ def music_loop():
     return mix(bass, [s * 0.6 for s in arpeggio])
 
 
+def music_dusk():
+    """World 2's loop: slower and in a minor key, a walking bass under a falling line (4.8 seconds)."""
+    beat = 0.3
+    bass = sequence(tone(beat * 4, note(n - 24), rate=MUSIC_RATE, release=0.08, harmonics=(1.0, 0.5))
+                    for n in (-3, -5, -7, -8))
+    line = sequence(tone(beat, note(n), rate=MUSIC_RATE, release=0.12, harmonics=(1.0, 0.3))
+                    for n in (12, 9, 7, 9, 10, 7, 5, 7, 9, 5, 4, 5, 7, 4, 2, 4))
+    return mix(bass, [s * 0.55 for s in line])
+
+
+def music_haunt():
+    """World 3's loop: a low drone with a slow, uneasy figure on a diminished chord (6.4 seconds)."""
+    beat = 0.4
+    drone = tone(beat * 16, note(-33), rate=MUSIC_RATE, attack=0.4, release=0.4, harmonics=(1.0, 0.6, 0.3))
+    figure = sequence(tone(beat, note(n), rate=MUSIC_RATE, attack=0.05, release=0.2, harmonics=(1.0, 0.2))
+                      for n in (0, 3, 6, 3, 9, 6, 3, 0, -1, 2, 5, 2, 8, 5, 2, -1))
+    return mix(drone, [s * 0.5 for s in figure])
+
+
 def decay(i, rate, seconds):
     """An exponential fade that falls to about 5 % after `seconds`."""
     return math.exp(-3.0 * i / (seconds * rate))
@@ -247,6 +266,176 @@ def box_break():
     return mix(cracks, cracks, thump(0.24, 160, 60, 0.1))
 
 
+def jumpscare():
+    """A shriek: a sudden hit under two clashing screeches that climb, and a breath of noise."""
+    hit = mix(thump(0.15, 140, 50, 0.08), soft_noise(0.15, 111, 0.2, 0.06))
+    screech = mix(tone(0.7, 900, 1500, release=0.3, harmonics=(1.0, 0.5, 0.35)),
+                  tone(0.7, 950, 1610, release=0.3, harmonics=(1.0, 0.4)),
+                  soft_noise(0.7, 112, 0.1, 0.5))
+    return mix(hit + [0.0] * (len(screech) - len(hit)), screech)
+
+
+def wall_burst():
+    """Brick giving way: a deep crack, stones tumbling, a rumble that settles."""
+    crack = sequence([soft_noise(0.06, 121, 0.2, 0.03), soft_noise(0.1, 122, 0.45, 0.05)])
+    tumble = sequence([mix(thump(0.12, 180 - 20 * k, 70, 0.08), soft_noise(0.12, 130 + k, 0.5, 0.08))
+                       for k in range(5)])
+    rumble = soft_noise(0.76, 123, 0.95, 0.6)
+    return mix(crack + tumble, rumble, thump(0.76, 80, 30, 0.5))
+
+
+def monster_munch():
+    """Three wet chomps, each a soft crunch on a low gulp."""
+    bite = lambda seed, pitch: mix(soft_noise(0.12, seed, 0.6, 0.06), thump(0.12, 180 * pitch, 80 * pitch, 0.07))
+    return sequence([bite(111, 1.0), bite(112, 0.9), bite(113, 1.05)])
+
+
+def monster_roar():
+    """A pleased roar: a rough, wobbling low growl that swells and falls."""
+    count = int(1.2 * RATE)
+    phase = 0.0
+    out = []
+    for i in range(count):
+        t = i / count
+        freq = (95 + 60 * math.sin(math.pi * t)) * (1.0 + 0.08 * math.sin(2 * math.pi * 23 * i / RATE))
+        phase += 2.0 * math.pi * freq / RATE
+        value = (math.sin(phase) + 0.6 * math.sin(2 * phase) + 0.4 * math.sin(3 * phase)) / 2.0
+        out.append(value * math.sin(math.pi * t) ** 0.5 * envelope(i, count, 0.05 * RATE, 0.2 * RATE))
+    return mix(out, out, soft_noise(1.2, 121, 0.8, 0.9))
+
+
+def monster_smash():
+    """A door smashed in: a heavy blow, splintering cracks and a falling rumble."""
+    cracks = sequence([soft_noise(0.06, 131, 0.3, 0.03), soft_noise(0.09, 132, 0.35, 0.05),
+                       soft_noise(0.3, 133, 0.45, 0.15)])
+    return mix(thump(0.45, 120, 40, 0.25), thump(0.45, 120, 40, 0.25), cracks, soft_noise(0.45, 134, 0.9, 0.3))
+
+
+def eye_voice():
+    """The eye monster's call: a low, slowly wavering drone with a breathy edge."""
+    count = int(0.9 * RATE)
+    phase = 0.0
+    out = []
+    for i in range(count):
+        freq = 95 * (1.0 + 0.06 * math.sin(2 * math.pi * 3 * i / RATE))
+        phase += 2.0 * math.pi * freq / RATE
+        value = (math.sin(phase) + 0.6 * math.sin(2 * phase) + 0.3 * math.sin(3 * phase)) / 1.9
+        out.append(value * envelope(i, count, 0.15 * RATE, 0.3 * RATE))
+    return mix(out, out, soft_noise(0.9, 111, 0.9, 2.0))
+
+
+def eye_zone():
+    """The eye's ground switching deadly: a harsh electric buzz that swells and cuts off."""
+    count = int(0.45 * RATE)
+    noise = soft_noise(0.45, 121, 0.2, 10.0)
+    out = []
+    for i in range(count):
+        square = 1.0 if math.sin(2 * math.pi * 110 * i / RATE) > 0 else -1.0
+        out.append((square * 0.6 + noise[i] * 0.4) * envelope(i, count, 0.08 * RATE, 0.04 * RATE))
+    return out
+
+
+def eye_laser():
+    """The laser flash: a bright zap falling fast from high to low."""
+    return mix(tone(0.25, 2600, 300, attack=0.002, release=0.08, harmonics=(1.0, 0.5, 0.3)),
+               soft_noise(0.25, 131, 0.1, 0.08))
+
+
+def goo_voice():
+    """The goo's call: slow wet bubbles over a low gurgle."""
+    count = int(0.8 * RATE)
+    bubbles = soft_noise(0.8, 141, 0.92, 3.0)
+    pops = [bubbles[i] * (0.5 + 0.5 * math.sin(2 * math.pi * 5 * i / RATE)) for i in range(count)]
+    return mix(pops, pops, thump(0.8, 70, 45, 1.5), tone(0.8, 160, 120, release=0.3))
+
+
+def goo_alarm():
+    """The goo waking to an alarm: a rising wobbling groan."""
+    count = int(0.7 * RATE)
+    phase = 0.0
+    out = []
+    for i in range(count):
+        wobble = 1.0 + 0.1 * math.sin(2 * math.pi * 7 * i / RATE)
+        freq = (110 + 220 * i / count) * wobble
+        phase += 2.0 * math.pi * freq / RATE
+        value = (math.sin(phase) + 0.4 * math.sin(2 * phase)) / 1.4
+        out.append(value * envelope(i, count, 0.05 * RATE, 0.15 * RATE))
+    return out
+
+
+def goo_catch():
+    """The goo swallowing the player: a deep slurp that drops away."""
+    slurp = soft_noise(0.5, 151, 0.85, 0.4)
+    return mix(slurp, slurp, thump(0.5, 180, 40, 0.3), tone(0.5, 400, 90, release=0.2))
+
+
+def brain_pop():
+    """A brain ball bursting: a short wet pop with a squeak on top."""
+    return mix(thump(0.18, 300, 90, 0.06), soft_noise(0.18, 161, 0.5, 0.05),
+               tone(0.18, note(17), note(22), release=0.1))
+def fuse_hiss():
+    """A burning fuse: bright crackling noise with random pops, made to loop without a seam."""
+    count = int(1.0 * RATE)
+    noise = random.Random(111)
+    hiss = soft_noise(1.0, 112, 0.2, 100.0)
+    out = []
+    for i in range(count):
+        pop = 1.0 + (2.5 if noise.random() < 0.004 else 0.0)
+        out.append(hiss[i] * pop * 0.5)
+    return out
+
+
+def bomber_voice():
+    """A bomb's giggle: three quick rising chirps, higher each time."""
+    chirps = [tone(0.07, 500 + 140 * n, 900 + 140 * n, release=0.02, harmonics=(1.0, 0.4)) for n in range(3)]
+    gap = [0.0] * int(0.04 * RATE)
+    return sequence([chirps[0], gap, chirps[1], gap, chirps[2]])
+
+
+def tentacle_voice():
+    """A wet gurgle from below: a low wobbling growl under bubbling noise."""
+    count = int(0.7 * RATE)
+    phase = 0.0
+    growl = []
+    for i in range(count):
+        freq = 70 + 25 * math.sin(2 * math.pi * 6 * i / RATE)
+        phase += 2.0 * math.pi * freq / RATE
+        growl.append((math.sin(phase) + 0.5 * math.sin(2 * phase)) / 1.5 * envelope(i, count, 0.05 * RATE, 0.2 * RATE))
+    return mix(growl, growl, soft_noise(0.7, 121, 0.92, 0.6))
+
+
+def tentacle_strike():
+    """A strike on its way: the ground rumbles for as long as the warning shows, then a heavy wet slap."""
+    count = int(0.8 * RATE)
+    rumble = soft_noise(0.8, 131, 0.97, 100.0)
+    swell = [rumble[i] * (i / count) for i in range(count)]
+    stir = mix(swell, swell, tone(0.8, 45, 80, attack=0.5, release=0.05))
+    slap = mix(soft_noise(0.35, 141, 0.4, 0.06), thump(0.35, 110, 40, 0.2), thump(0.35, 110, 40, 0.2))
+    return sequence([stir, slap])
+
+
+def planter_voice():
+    """A plant's hiss: a breathy rising snarl."""
+    return mix(soft_noise(0.4, 151, 0.35, 0.3), tone(0.4, 300, 420, release=0.2, harmonics=(1.0, 0.6, 0.3)))
+
+
+def planter_spit():
+    """A seed spat out: a hollow pop and a puff of air."""
+    return mix(tone(0.12, 700, 180, release=0.08), tone(0.12, 700, 180, release=0.08), soft_noise(0.12, 161, 0.5, 0.06))
+
+
+def seed_catch():
+    """A seed swallows the player: a bubbly wobbling rise."""
+    count = int(0.6 * RATE)
+    phase = 0.0
+    out = []
+    for i in range(count):
+        freq = (260 + 300 * i / count) * (1.0 + 0.15 * math.sin(2 * math.pi * 11 * i / RATE))
+        phase += 2.0 * math.pi * freq / RATE
+        out.append(math.sin(phase) * envelope(i, count, 0.01 * RATE, 0.2 * RATE))
+    return mix(out, soft_noise(0.6, 171, 0.8, 0.5))
+
+
 def write(path, samples, rate, peak=PEAK):
     top = max(1e-9, max(abs(s) for s in samples))
     frames = b"".join(struct.pack("<h", int(round(s / top * peak * 32767))) for s in samples)
@@ -264,6 +453,8 @@ CLIPS = {
     "Death": (death, RATE),
     "Checkpoint": (checkpoint, RATE),
     "MusicLoop": (music_loop, MUSIC_RATE),
+    "MusicDusk": (music_dusk, MUSIC_RATE),
+    "MusicHaunt": (music_haunt, MUSIC_RATE),
     # Steps repeat several times a second, so they sit well below the other effects.
     "Footstep1": (lambda: footstep(11, 1.0), RATE, 0.4),
     "Footstep2": (lambda: footstep(12, 0.9), RATE, 0.4),
@@ -283,6 +474,27 @@ CLIPS = {
     "DoorOpen": (door_open, RATE),
     "ChestOpen": (chest_open, RATE),
     "BoxBreak": (box_break, RATE),
+    "Jumpscare": (jumpscare, RATE),
+    "WallBurst": (wall_burst, RATE),
+    "MonsterMunch": (monster_munch, RATE),
+    "MonsterRoar": (monster_roar, RATE),
+    "MonsterSmash": (monster_smash, RATE),
+    # The eye monster, the goo and its brain balls.
+    "EyeVoice": (eye_voice, RATE),
+    "EyeZone": (eye_zone, RATE),
+    "EyeLaser": (eye_laser, RATE),
+    "GooVoice": (goo_voice, RATE),
+    "GooAlarm": (goo_alarm, RATE),
+    "GooCatch": (goo_catch, RATE),
+    "BrainPop": (brain_pop, RATE),
+    # The bombers, tentacles and planters.
+    "FuseHiss": (fuse_hiss, RATE, 0.5),
+    "BomberVoice": (bomber_voice, RATE),
+    "TentacleVoice": (tentacle_voice, RATE),
+    "TentacleStrike": (tentacle_strike, RATE),
+    "PlanterVoice": (planter_voice, RATE),
+    "PlanterSpit": (planter_spit, RATE),
+    "SeedCatch": (seed_catch, RATE),
 }
 
 

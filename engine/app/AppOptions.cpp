@@ -158,7 +158,7 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
     AppOptions options;
     options.contentDir = defaults.contentDir;
     options.dataDir = defaults.dataDir;
-    std::string dataDir, contentDir, inputScript, stateOut, screenshot, config;
+    std::string dataDir, contentDir, inputScript, stateOut, screenshot, config, record;
     long long frames = 0, screenshotFrame = 0;
     double seconds = 0;
 
@@ -187,6 +187,7 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
     atOption->needs(screenshotOption);
     app.add_option("--config", config, "JSON file of service settings")->check(CLI::ExistingFile);
     app.add_flag("--autoplay", options.autoplay, "A built-in pilot plays the course");
+    app.add_option("--record", record, "Write the session's input here as an input script");
     std::string window;
     double renderScale = 1.0;
     app.add_option("--window", window, "Window size in pixels, WIDTHxHEIGHT (720x1280: portrait)")
@@ -197,6 +198,9 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
                "--render-scale", renderScale,
                "Draw the world at this fraction of the window's resolution (0.25 to 1); the UI stays sharp")
             ->check(RenderScale());
+    app.add_option(
+        "--scene", options.startScene,
+        "Show this scene of content/scenes in place of the first world (BotPreview: the bot models)");
     // After the checks of their own, which refuse an empty value in their words already.
     for (CLI::Option* option : app.get_options())
         if (option->get_items_expected_min() > 0) option->check(NotEmpty());
@@ -222,6 +226,7 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
     options.screenshot = screenshot;
     if (atOption->count()) options.screenshotFrame = screenshotFrame;
     options.configFile = config;
+    options.recordFile = record;
     if (!window.empty()) ParseWindowSize(window, options.windowWidth, options.windowHeight);
     if (renderScaleOption->count()) options.renderScale = static_cast<float>(renderScale);
 
@@ -233,6 +238,14 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
     if (!fs::is_directory(options.contentDir, ec))
         return Fail(fmt::format("--content: the content folder '{}' does not exist; pass --content DIR",
                                 options.contentDir.string()));
+    if (options.startScene.find_first_of("/\\") != std::string::npos || options.startScene.starts_with("."))
+        return Fail(fmt::format("--scene: '{}' is a path; name a scene of scenes/, such as BotPreview",
+                                options.startScene));
+    if (!options.startScene.empty() &&
+        !fs::is_regular_file(options.contentDir / "scenes" / (options.startScene + ".json"), ec))
+        return Fail(
+            fmt::format("--scene: there is no scene '{}' under '{}'; name a file of scenes/ without .json",
+                        options.startScene, (options.contentDir / "scenes").string()));
     if (!options.stateOut.empty())
         if (std::string error = CheckWritablePath("--state-out", options.stateOut, options.StoreFile());
             !error.empty())
@@ -241,6 +254,15 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
         if (std::string error = CheckWritablePath("--screenshot", options.screenshot, options.StoreFile());
             !error.empty())
             return Fail(error);
+    if (!options.recordFile.empty()) {
+        if (std::string error = CheckWritablePath("--record", options.recordFile, options.StoreFile());
+            !error.empty())
+            return Fail(error);
+        if (!options.inputScript.empty() && fs::equivalent(options.inputScript, options.recordFile, ec))
+            return Fail(
+                fmt::format("--record: '{}' is the --input-script being played; record to another file",
+                            options.recordFile.string()));
+    }
     if (!options.configFile.empty())
         if (std::string error = ReadConfig(options.configFile, options.configText); !error.empty())
             // A stop while the config is awaited ends the run as a stop does, quietly.

@@ -27,10 +27,12 @@ struct AppOptions {
     std::filesystem::path configFile;  // service settings; empty: none
     std::string configText;            // the settings file's JSON text, checked to parse
     bool autoplay = false;             // the built-in pilot plays the course
+    std::filesystem::path recordFile;  // the session's input written here as an input script; empty: none
     int windowWidth = 1280;            // the window's size in pixels (portrait when taller than wide)
     int windowHeight = 720;
     bool gles = false;                 // an OpenGL ES 3.0 context, as on phones
     std::optional<float> renderScale;  // the world's share of the window's resolution; none: the default
+    std::string startScene;  // a scene of content/scenes shown in place of the first world; empty: none
 
     // What the command line gives when an option is left out.
     struct Defaults {

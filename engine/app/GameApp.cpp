@@ -197,7 +197,6 @@ ExitCode GameApp::RunEngine() {
     if (!options_.screenshot.empty() && !windowed)
         Log::Warning(fmt::format("Screenshots need a window; '{}' is not taken in a headless run",
                                  options_.screenshot.string()));
-    if (options_.autoplay) Log::Warning("autoplay not available");
 
     PlayerPrefs::Open(options_.StoreFile());
     InstallModules(engine, options_);
@@ -234,8 +233,9 @@ ExitCode GameApp::RunEngine() {
         if (!windowed) {
             engine.Tick();
         } else {
-            // A scripted run keeps the virtual clock so it plays out exactly as it does headless.
-            engine.Tick(player ? 1.0 / options_.fps : realSeconds);
+            // A scripted or recorded run keeps the virtual clock so it plays out exactly as it does headless.
+            const bool virtualClock = player || !options_.recordFile.empty();
+            engine.Tick(virtualClock ? 1.0 / options_.fps : realSeconds);
             realSeconds = Window::Swap();
             tally.Add(RenderStats::LastFrame());
         }

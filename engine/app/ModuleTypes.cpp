@@ -46,6 +46,7 @@
 #include "engine/render/CameraClearFlags.h"
 #include "engine/render/FontStyle.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightType.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialColor.h"
@@ -122,6 +123,7 @@ void RegisterModuleTypes() {
     // Rendering.
     RegisterPrimitiveType();
     RegisterCameraClearFlags();
+    RegisterLightType();
     RegisterParticleShape();
     RegisterParticleSpace();
     RegisterTextureFilter();

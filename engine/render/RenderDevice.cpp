@@ -91,7 +91,8 @@ bool RenderDevice::Build(const char* prelude, std::string& error) {
             lit.Uniform("uUvTransform"), lit.Uniform("uTexture"),        lit.Uniform("uColor"),
             lit.Uniform("uEmission"),    lit.Uniform("uLightDirection"), lit.Uniform("uLightColor"),
             lit.Uniform("uAmbient"),     lit.Uniform("uCameraPosition"), lit.Uniform("uFogColor"),
-            lit.Uniform("uFog")};
+            lit.Uniform("uFog"),         lit.Uniform("uPointCount"),     lit.Uniform("uPointPosition"),
+            lit.Uniform("uPointColor")};
         unlitUniforms_[textured] = {unlit.Uniform("uViewProjection"),
                                     unlit.Uniform("uUvTransform"),
                                     unlit.Uniform("uTexture"),

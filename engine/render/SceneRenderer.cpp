@@ -93,6 +93,7 @@ void SceneRenderer::DrawCamera(RenderDevice& device, const Camera& camera) {
 
     const bool sky = Clear(camera, settings);
     Collect(device, camera, view);
+    CollectPointLights();
 
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LEQUAL);
@@ -103,13 +104,14 @@ void SceneRenderer::DrawCamera(RenderDevice& device, const Camera& camera) {
     gl.ActiveTexture(GL_TEXTURE0);
     program_ = Program::None;
     viewSet_ = 0;
+    lightSets_[0] = lightSets_[1] = LightSet{};
     // Front to back: software rasterisers and phone GPUs alike skip the pixels already covered nearer.
     std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
         if (a.depth != b.depth) return a.depth < b.depth;
         return a.renderer->GetInstanceID() < b.renderer->GetInstanceID();
     });
     for (const Item& item : opaque_)
-        DrawMesh(device, view, settings, static_cast<MeshRenderer&>(*item.renderer), item.model);
+        DrawMesh(device, view, settings, static_cast<MeshRenderer&>(*item.renderer), item);
     if (sky) DrawSky(device, settings, viewProjection);
 
     std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
@@ -121,7 +123,7 @@ void SceneRenderer::DrawCamera(RenderDevice& device, const Camera& camera) {
     gl.DepthMask(GL_FALSE);
     for (const Item& item : transparent_) {
         if (item.renderer->Kind() == RendererKind::Mesh) {
-            DrawMesh(device, view, settings, static_cast<MeshRenderer&>(*item.renderer), item.model);
+            DrawMesh(device, view, settings, static_cast<MeshRenderer&>(*item.renderer), item);
         } else {
             DrawUnlit(device, view, settings, *item.renderer);
         }
@@ -191,28 +193,89 @@ void SceneRenderer::Collect(RenderDevice& device, const Camera& camera, const Vi
         const GpuMesh* gpu = mesh ? device.PrepareMesh(*mesh) : nullptr;
         if (!gpu) continue;
         const Matrix4 model = renderer->transform().LocalToWorldMatrix();
-        if (Outside(view, model, gpu->boundsCenter, gpu->boundsExtents)) {
+        Vector3 center, extents;
+        WorldBox(model, gpu->boundsCenter, gpu->boundsExtents, center, extents);
+        if (Outside(view, center, extents)) {
             ++RenderStats::Counting().culled;
             continue;
         }
         const Material* material = renderer->DrawnMaterial();
-        (material && material->IsTransparent() ? transparent_ : opaque_).push_back({renderer, depth, model});
+        (material && material->IsTransparent() ? transparent_ : opaque_)
+            .push_back({renderer, depth, model, center, extents});
     }
 }
 
-bool SceneRenderer::Outside(const View& view, const Matrix4& model, const Vector3& center,
-                            const Vector3& extents) {
-    const Vector3 worldCenter = Vector3(model * Vector4(center, 1.f));
-    // The world box around the turned, scaled box: each world axis gathers every local axis's reach.
+void SceneRenderer::WorldBox(const Matrix4& model, const Vector3& center, const Vector3& extents,
+                             Vector3& worldCenter, Vector3& worldExtents) {
+    worldCenter = Vector3(model * Vector4(center, 1.f));
+    // Each world axis gathers every turned, scaled local axis's reach.
     const glm::mat3 linear(model);
-    const Vector3 worldExtents =
+    worldExtents =
         glm::abs(linear[0]) * extents.x + glm::abs(linear[1]) * extents.y + glm::abs(linear[2]) * extents.z;
+}
+
+bool SceneRenderer::Outside(const View& view, const Vector3& center, const Vector3& extents) {
     for (const Vector4& plane : view.planes) {
         const Vector3 normal(plane);
-        const float reach = glm::dot(worldExtents, glm::abs(normal));
-        if (glm::dot(normal, worldCenter) + plane.w < -reach) return true;
+        const float reach = glm::dot(extents, glm::abs(normal));
+        if (glm::dot(normal, center) + plane.w < -reach) return true;
     }
     return false;
+}
+
+void SceneRenderer::CollectPointLights() {
+    // Read every frame, so a light switched on or off (a flicker) shows in the frame it changes.
+    points_.clear();
+    for (const Light* light : Light::Enabled()) {
+        if (light->type != LightType::Point || !(light->range > 0.f) || light->intensity <= 0.f) continue;
+        const Vector3 position = light->transform().Position();
+        const Color& c = light->color;
+        points_.push_back({Vector4(position, 1.f / (light->range * light->range)),
+                           Vector3(c.r, c.g, c.b) * light->intensity, light->range});
+    }
+}
+
+void SceneRenderer::UsePointLights(const RenderDevice& device, bool textured, const Item& item) {
+    constexpr int kMax = RenderDevice::kMaxPointLights;
+    LightSet chosen;
+    chosen.count = 0;
+    float distances[kMax];
+    for (int i = 0; i < static_cast<int>(points_.size()); ++i) {
+        // How far the light is from the object's box; beyond its range it adds nothing.
+        const Vector3 toBox =
+            glm::max(glm::abs(Vector3(points_[i].position) - item.center) - item.extents, Vector3(0.f));
+        const float distance = glm::dot(toBox, toBox);
+        if (distance >= points_[i].range * points_[i].range) continue;
+        // Kept nearest first: an insertion into the few places there are.
+        int at = chosen.count;
+        while (at > 0 && distances[at - 1] > distance)
+            --at;
+        if (at == kMax) continue;
+        for (int j = std::min(chosen.count, kMax - 1); j > at; --j) {
+            distances[j] = distances[j - 1];
+            chosen.index[j] = chosen.index[j - 1];
+        }
+        distances[at] = distance;
+        chosen.index[at] = i;
+        chosen.count = std::min(chosen.count + 1, kMax);
+    }
+    LightSet& bound = lightSets_[textured];
+    if (bound.count == chosen.count && std::equal(chosen.index, chosen.index + chosen.count, bound.index))
+        return;
+    bound = chosen;
+    const RenderDevice::LitUniforms& u = device.LitLocations(textured);
+    gl.Uniform1i(u.pointCount, chosen.count);
+    if (chosen.count == 0) return;
+    float positions[kMax * 4], colors[kMax * 3];
+    for (int k = 0; k < chosen.count; ++k) {
+        const PointLight& light = points_[chosen.index[k]];
+        for (int c = 0; c < 4; ++c)
+            positions[k * 4 + c] = light.position[c];
+        for (int c = 0; c < 3; ++c)
+            colors[k * 3 + c] = light.color[c];
+    }
+    gl.Uniform4fv(u.pointPosition, chosen.count, positions);
+    gl.Uniform3fv(u.pointColor, chosen.count, colors);
 }
 
 void SceneRenderer::UseLit(RenderDevice& device, const View& view, const RenderSettings& settings,
@@ -256,7 +319,8 @@ void SceneRenderer::UseUnlit(RenderDevice& device, const View& view, const Rende
 }
 
 void SceneRenderer::DrawMesh(RenderDevice& device, const View& view, const RenderSettings& settings,
-                             MeshRenderer& renderer, const Matrix4& model) {
+                             MeshRenderer& renderer, const Item& item) {
+    const Matrix4& model = item.model;
     const MeshFilter* filter = renderer.Filter();
     const Mesh* mesh = filter ? filter->SharedMesh() : nullptr;
     int indexCount = 0;
@@ -265,6 +329,7 @@ void SceneRenderer::DrawMesh(RenderDevice& device, const View& view, const Rende
     const Material& material = renderer.DrawnMaterial() ? *renderer.DrawnMaterial() : plain;
     const bool textured = material.texture != nullptr;
     UseLit(device, view, settings, textured);
+    UsePointLights(device, textured, item);
     const RenderDevice::LitUniforms& u = device.LitLocations(textured);
     const Matrix4 normalMatrix = glm::transpose(glm::inverse(model));
     gl.UniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));

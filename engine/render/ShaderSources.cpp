@@ -20,6 +20,11 @@ uniform vec4 uUvTransform;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+// The few point lights nearest the object, chosen on the CPU: position and 1/range² in each of the first,
+// colour times intensity in the second. None costs one compare per vertex.
+uniform int uPointCount;
+uniform vec4 uPointPosition[4];
+uniform vec3 uPointColor[4];
 out vec3 vWorldPosition;
 out vec3 vLightFront;
 out vec3 vLightBack;
@@ -34,6 +39,16 @@ void main() {
     float facing = dot(normal, -uLightDirection);
     vLightFront = uAmbient + uLightColor * max(facing, 0.0);
     vLightBack = uAmbient + uLightColor * max(-facing, 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLight = uPointPosition[i].xyz - world.xyz;
+        float squared = dot(toLight, toLight);
+        // Smoothly to nothing at the range, with no hard rim.
+        float fade = clamp(1.0 - squared * uPointPosition[i].w, 0.0, 1.0);
+        float facingPoint = dot(normal, toLight * inversesqrt(max(squared, 1e-8)));
+        vec3 light = uPointColor[i] * (fade * fade);
+        vLightFront += light * max(facingPoint, 0.0);
+        vLightBack += light * max(-facingPoint, 0.0);
+    }
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     gl_Position = uViewProjection * world;
 }

@@ -4,11 +4,14 @@
 
 namespace engine {
 
+StaticEvent<const Button&> Button::OnPointerClicked;
+
 void Button::Press() {
     if (IsResponsive()) onClick.Invoke();
 }
 
 void Button::OnPointerClick(PointerEventData&) {
+    if (IsResponsive()) OnPointerClicked.Invoke(*this);
     Press();
 }
 

@@ -14,6 +14,9 @@ class Button : public Selectable, public IPointerClickHandler {
     const char* TypeName() const override { return "Button"; }
 
     Event<> onClick;
+    // Every click a pointer gives any responsive button, before its onClick (recorded play writes them as
+    // taps).
+    static StaticEvent<const Button&> OnPointerClicked;
     // Down only while the button responds; up whenever a press ends, so a hold always ends.
     Event<const PointerEventData&> onPointerDown;
     Event<const PointerEventData&> onPointerUp;

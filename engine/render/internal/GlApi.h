@@ -63,7 +63,9 @@
     X(TexParameteri)            \
     X(Uniform1i)                \
     X(Uniform3f)                \
+    X(Uniform3fv)               \
     X(Uniform4f)                \
+    X(Uniform4fv)               \
     X(UniformMatrix4fv)         \
     X(UseProgram)               \
     X(VertexAttribPointer)      \

@@ -20,8 +20,10 @@ class RenderDevice {
     // Uniform locations of the lit program.
     struct LitUniforms {
         int model, normalMatrix, viewProjection, uvTransform, texture, color, emission, lightDirection,
-            lightColor, ambient, cameraPosition, fogColor, fog;
+            lightColor, ambient, cameraPosition, fogColor, fog, pointCount, pointPosition, pointColor;
     };
+    // How many point lights the lit program takes for one object.
+    static constexpr int kMaxPointLights = 4;
     struct UnlitUniforms {
         int viewProjection, uvTransform, texture, color, cameraPosition, fogColor, fog;
     };

@@ -26,8 +26,21 @@ class SceneRenderer {
   private:
     struct Item {
         Renderer* renderer;
-        float depth;    // along the camera's forward axis
-        Matrix4 model;  // meshes: local to world
+        float depth;      // along the camera's forward axis
+        Matrix4 model;    // meshes: local to world
+        Vector3 center;   // meshes: the world box around the mesh
+        Vector3 extents;  // its half sizes
+    };
+    // An enabled point light of this frame, ready for the lit program.
+    struct PointLight {
+        Vector4 position;  // world position, and 1/range²
+        Vector3 color;     // times intensity
+        float range;
+    };
+    // The point lights one lit program was last given: indices into points_.
+    struct LightSet {
+        int count = -1;  // -1: not set for this camera yet
+        int index[4];
     };
     struct View {
         Matrix4 viewProjection;
@@ -43,13 +56,18 @@ class SceneRenderer {
     bool Clear(const Camera& camera, const RenderSettings& settings);
     void DrawSky(RenderDevice& device, const RenderSettings& settings, const Matrix4& viewProjection);
     void Collect(RenderDevice& device, const Camera& camera, const View& view);
-    // The mesh's box lies outside the view.
-    static bool Outside(const View& view, const Matrix4& model, const Vector3& center,
-                        const Vector3& extents);
+    // The world box around a mesh's local box turned, scaled and moved by `model`.
+    static void WorldBox(const Matrix4& model, const Vector3& center, const Vector3& extents,
+                         Vector3& worldCenter, Vector3& worldExtents);
+    // The world box lies outside the view.
+    static bool Outside(const View& view, const Vector3& center, const Vector3& extents);
+    void CollectPointLights();
+    // Gives the bound lit program the point lights nearest the item's box, when they differ from its last.
+    void UsePointLights(const RenderDevice& device, bool textured, const Item& item);
     void UseLit(RenderDevice& device, const View& view, const RenderSettings& settings, bool textured);
     void UseUnlit(RenderDevice& device, const View& view, const RenderSettings& settings, bool textured);
     void DrawMesh(RenderDevice& device, const View& view, const RenderSettings& settings,
-                  MeshRenderer& renderer, const Matrix4& model);
+                  MeshRenderer& renderer, const Item& item);
     // Builds the renderer's triangles into vertices_; false when there is nothing to draw.
     bool BuildParticles(const ParticleSystem& system, const View& view);
     bool BuildLine(const LineRenderer& line, const View& view);
@@ -61,6 +79,8 @@ class SceneRenderer {
     std::vector<Camera*> cameras_;
     std::vector<Item> opaque_;
     std::vector<Item> transparent_;
+    std::vector<PointLight> points_;
+    LightSet lightSets_[2];  // per lit program: untextured, textured
     std::vector<DynamicVertex> vertices_;
     const Texture* texture_ = nullptr;  // what the unlit pass binds for vertices_ (null: white)
     enum class Program { None, Lit, LitTextured, Unlit, UnlitTextured } program_ = Program::None;

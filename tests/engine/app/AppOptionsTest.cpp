@@ -27,7 +27,8 @@ TEST_F(AppOptionsTest, ReadsEveryOption) {
     const auto script = folder.Write("moves.jsonl", "");
     const auto config = folder.Write("services.json", R"({"ads": {"fill": true}})");
     const auto content = folder / "content";
-    std::filesystem::create_directories(content);
+    std::filesystem::create_directories(content / "scenes");
+    folder.Write("content/scenes/BotPreview.json", "{}");
     const AppOptionsResult result = Parse({"--headless",
                                            "--frames",
                                            "300",
@@ -51,7 +52,11 @@ TEST_F(AppOptionsTest, ReadsEveryOption) {
                                            "12",
                                            "--config",
                                            config.string(),
-                                           "--autoplay"});
+                                           "--scene",
+                                           "BotPreview",
+                                           "--autoplay",
+                                           "--record",
+                                           (folder / "played.jsonl").string()});
     ASSERT_TRUE(result.options) << result.message;
     const AppOptions& o = *result.options;
     EXPECT_TRUE(o.headless && o.autoplay);
@@ -67,6 +72,8 @@ TEST_F(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.screenshotFrame, 12);
     EXPECT_EQ(o.configFile, config);
     EXPECT_EQ(o.configText, R"({"ads": {"fill": true}})");
+    EXPECT_EQ(o.startScene, "BotPreview");
+    EXPECT_EQ(o.recordFile, folder / "played.jsonl");
 }
 
 TEST_F(AppOptionsTest, DefaultsWhenLeftOut) {
@@ -129,6 +136,8 @@ TEST_F(AppOptionsTest, BadValuesAreRefusedNamingTheOption) {
         {{"--input-script", dir + "/missing.jsonl"}, "--input-script"},
         {{"--state-out", dir + "/plain-file/s.json"}, "--state-out"},
         {{"--state-out", dir}, "--state-out"},
+        {{"--record", dir + "/plain-file/r.jsonl"}, "--record"},
+        {{"--input-script", dir + "/plain-file", "--record", dir + "/plain-file"}, "--record"},
         {{"--screenshot", dir + "/shot.png"}, "--at"},
         {{"--at", "5"}, "--screenshot"},
         {{"--config", dir + "/missing.json"}, "--config"},
@@ -136,6 +145,8 @@ TEST_F(AppOptionsTest, BadValuesAreRefusedNamingTheOption) {
         {{"--config", dir + "/list.json"}, "--config"},
         {{"--data-dir", dir + "/plain-file"}, "--data-dir"},
         {{"--windowed"}, "--windowed"},
+        {{"--scene", "NoSuchScene"}, "--scene"},
+        {{"--scene", "../scenes/Main"}, "--scene"},
         {{"extra"}, "extra"},
     };
     for (const Case& c : cases) {
@@ -149,8 +160,9 @@ TEST_F(AppOptionsTest, BadValuesAreRefusedNamingTheOption) {
 
 // '' is no value: it would quietly mean "left out" (the default profile, no state file).
 TEST_F(AppOptionsTest, EmptyValuesAreRefusedNamingTheOption) {
-    for (const char* option : {"--frames", "--seconds", "--fps", "--data-dir", "--content", "--seed",
-                               "--input-script", "--state-out", "--screenshot", "--at", "--config"}) {
+    for (const char* option :
+         {"--frames", "--seconds", "--fps", "--data-dir", "--content", "--seed", "--input-script",
+          "--state-out", "--screenshot", "--at", "--config", "--scene", "--record"}) {
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{option, ""}, std::vector<std::string>{std::string(option) + "="}}) {
             const AppOptionsResult result = Parse(args);
@@ -162,7 +174,7 @@ TEST_F(AppOptionsTest, EmptyValuesAreRefusedNamingTheOption) {
 }
 
 // The files a run writes replace what they name: never the store, a device, a pipe or a folder.
-TEST_F(AppOptionsTest, StateFilesAndScreenshotsNeverNameTheStoreOrWhatIsNotAFile) {
+TEST_F(AppOptionsTest, StateFilesScreenshotsAndRecordingsNeverNameTheStoreOrWhatIsNotAFile) {
     const std::filesystem::path data = folder / "data";
     std::filesystem::create_directories(data / "sub");
     const std::string store = (data / "prefs.db").string();
@@ -183,7 +195,7 @@ TEST_F(AppOptionsTest, StateFilesAndScreenshotsNeverNameTheStoreOrWhatIsNotAFile
         {data.string(), "folder"},
     };
     for (const Case& c : cases) {
-        for (const char* option : {"--state-out", "--screenshot"}) {
+        for (const char* option : {"--state-out", "--screenshot", "--record"}) {
             std::vector<std::string> args{"--data-dir", data.string(), option, c.file};
             if (std::string(option) == "--screenshot") args.insert(args.end(), {"--at", "1"});
             const AppOptionsResult result = Parse(args);

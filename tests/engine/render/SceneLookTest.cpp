@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Billboard.h"
@@ -36,6 +40,40 @@ TEST_F(SceneLookTest, TheLightShinesAlongItsForwardAxis) {
     auto* light = sun->AddComponent<engine::Light>();
     EXPECT_EQ(engine::Light::Main(), light);
     EXPECT_LT(glm::length(light->Direction() - engine::Vectors::Down), 1e-5f);
+    // A lamp enabled before the sun, or turned into a point light after it is enabled, is not the sun.
+    GameObject::DestroyNow(sun);
+    auto* lamp = GameObject::Create("Lamp")->AddComponent<engine::Light>();
+    auto* laterSun = GameObject::Create("Sun")->AddComponent<engine::Light>();
+    EXPECT_EQ(engine::Light::Main(), lamp);
+    lamp->type = engine::LightType::Point;
+    EXPECT_EQ(engine::Light::Main(), laterSun);
+    EXPECT_EQ(engine::Light::Enabled().size(), 2u);
+}
+
+TEST_F(SceneLookTest, LightsReportValuesTheyCannotShineWith) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        engine::LightType type;
+        float intensity, range;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {engine::LightType::Point, 1.f, 4.f, {}},
+        {engine::LightType::Directional, 0.f, 0.f, {}},  // a sun has no range
+        {engine::LightType::Point, 1.f, 0.f, {"range"}},
+        {engine::LightType::Point, 1.f, nan, {"range"}},
+        {engine::LightType::Point, -1.f, 4.f, {"intensity"}},
+        {engine::LightType::Directional, nan, 1.f, {"intensity"}},
+    };
+    auto* light = GameObject::Create("Lamp")->AddComponent<engine::Light>();
+    for (const Case& c : cases) {
+        light->type = c.type;
+        light->intensity = c.intensity;
+        light->range = c.range;
+        std::vector<std::string> fields;
+        for (const engine::FieldProblem& problem : light->ContentProblems())
+            fields.push_back(problem.field);
+        EXPECT_EQ(fields, c.fields) << "intensity " << c.intensity << ", range " << c.range;
+    }
 }
 
 TEST_F(SceneLookTest, BillboardsTurnToTheMainCameraEveryFrame) {

@@ -2,6 +2,7 @@
 // under xvfb-run (label e2e); elsewhere it is skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -182,6 +184,119 @@ TEST(WindowScreenshot, OpenGlEsDrawsWhatDesktopGlDraws) {
     // And it is the scene: the lit red box left of the middle, the UI panel over the bottom left.
     ExpectPixel(*es, 530, 380, 237, 60, 60, "the red box", 40);
     ExpectPixel(*es, 30, 30, 97, 97, 107, "the UI panel over the sky", 40);
+}
+
+// A lamp of the point-lit floor, and what it adds to a floor point facing up, as the lit program fades it.
+struct Lamp {
+    Vector3 position;
+    Color color;
+    float range = 3.f;
+    Light* light = nullptr;
+};
+
+Vector3 AddedLight(const Lamp& lamp, const Vector3& point) {
+    const Vector3 toLamp = lamp.position - point;
+    const float squared = glm::dot(toLamp, toLamp);
+    const float fade = std::clamp(1.f - squared / (lamp.range * lamp.range), 0.f, 1.f);
+    const float facing = std::max(glm::normalize(toLamp).y, 0.f);
+    return Vector3(lamp.color.r, lamp.color.g, lamp.color.b) * (fade * fade * facing);
+}
+
+// A white floor seen from straight above with no sun, lit by point lamps: a red and a blue one just
+// above it (the blue one off at first) and four green ones higher up at its corners, so that five lamps
+// reach the floor and the highest green one is left out. Two frames: then red off and blue on.
+void CheckPointLitFloor(bool gles) {
+    SCOPED_TRACE(gles ? "OpenGL ES" : "desktop GL");
+    // At full scale, so that each checked pixel is the floor's own shading, not a filtered one.
+    ASSERT_TRUE(Window::Create(WindowOptions{.vsync = false, .gles = gles, .renderScale = 1.f}));
+    const std::filesystem::path folder = ::testing::TempDir();
+    const std::filesystem::path shots[2] = {folder / "point_lit_before.png", folder / "point_lit_after.png"};
+    const Vector3 ambient(0.1f);
+    Lamp red{{-2.f, 1.f, 0.f}, {1.f, 0.f, 0.f, 1.f}};
+    Lamp blue{{2.f, 1.f, 0.f}, {0.f, 0.f, 1.f, 1.f}};
+    std::vector<Lamp> greens;
+    for (int i = 0; i < 4; ++i)
+        greens.push_back({{i % 2 ? 4.f : -4.f, 2.f + 0.2f * i, i / 2 ? 4.f : -4.f}, {0.f, 1.f, 0.f, 1.f}});
+    // Floor points (on the plane's vertices) and the lamps lighting each in the first frame and in the
+    // second.
+    struct Spot {
+        const char* what;
+        Vector3 point;
+        std::vector<const Lamp*> before, after;
+        int x = 0, y = 0;
+    };
+    std::vector<Spot> spots = {
+        {"under the red lamp", red.position - Vector3(0.f, 1.f, 0.f), {&red}, {}},
+        {"under the blue lamp", blue.position - Vector3(0.f, 1.f, 0.f), {}, {&blue}},
+        {"beyond every lamp's range", {0.f, 0.f, -4.f}, {}, {}},
+    };
+    for (int i = 0; i < 3; ++i)
+        spots.push_back(
+            {"under a green lamp", greens[i].position * Vector3(1.f, 0.f, 1.f), {&greens[i]}, {&greens[i]}});
+    spots.push_back(
+        {"under the fifth and farthest lamp", greens[3].position * Vector3(1.f, 0.f, 1.f), {}, {}});
+    {
+        Engine engine;
+        LogCapture log;
+        RenderSystem::Install(engine);
+        GameObject* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag(Camera::kMainCameraTag);
+        cameraObject->transform().SetPosition({0.f, 12.f, 0.f});
+        cameraObject->transform().SetEulerAngles({90.f, 0.f, 0.f});
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        auto* look = GameObject::Create("Look")->AddComponent<RenderSettings>();
+        look->ambientLight = {ambient.r, ambient.g, ambient.b, 1.f};
+        AddShape({0.f, 0.f, 0.f}, 1.f, {1.f, 1.f, 1.f, 1.f}, PrimitiveType::Plane);
+        // The green lamps are enabled first: keeping the first four found would leave the red one out.
+        for (Lamp* lamp : {&greens[0], &greens[1], &greens[2], &greens[3], &red, &blue}) {
+            GameObject* object = GameObject::Create("Lamp");
+            object->transform().SetPosition(lamp->position);
+            lamp->light = object->AddComponent<Light>();
+            lamp->light->type = LightType::Point;
+            lamp->light->color = lamp->color;
+            lamp->light->range = lamp->range;
+        }
+        blue.light->SetEnabled(false);
+        for (Spot& spot : spots) {
+            const Vector3 screen = camera->WorldToScreenPoint(spot.point);
+            spot.x = static_cast<int>(std::lround(screen.x));
+            spot.y = static_cast<int>(std::lround(screen.y));
+        }
+        for (const std::filesystem::path& shot : shots) {
+            std::filesystem::remove(shot);
+            RenderSystem::RequestScreenshot(shot, Time::FrameCount());
+            engine.Tick();
+            Window::Swap();
+            // Switched between two frames, as a flickering lamp is: the next frame shows it.
+            red.light->SetEnabled(false);
+            blue.light->SetEnabled(true);
+        }
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    }
+    Window::Destroy();
+    LogCapture log;
+    for (int frame = 0; frame < 2; ++frame) {
+        const std::shared_ptr<Sprite> shot = LoadPng(shots[frame], "screenshot");
+        ASSERT_NE(shot, nullptr);
+        for (const Spot& spot : spots) {
+            SCOPED_TRACE(frame == 0 ? "first frame" : "after switching red off and blue on");
+            Vector3 want = ambient;
+            for (const Lamp* lamp : frame == 0 ? spot.before : spot.after)
+                want += AddedLight(*lamp, spot.point);
+            want = glm::min(want, Vector3(1.f)) * 255.f;
+            ExpectPixel(*shot, spot.x, spot.y, static_cast<int>(std::lround(want.r)),
+                        static_cast<int>(std::lround(want.g)), static_cast<int>(std::lround(want.b)),
+                        spot.what, 4);
+        }
+    }
+}
+
+TEST(WindowScreenshot, PointLightsShadeTheFloorNearThemInBothGlKinds) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs a display; ctest runs this under xvfb-run (label e2e)";
+    CheckPointLitFloor(false);
+    CheckPointLitFloor(true);
 }
 
 }  // namespace
