@@ -108,6 +108,8 @@ uniform vec4 uColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
+// The window-wide dims drawn after this, as colour * uDim.a + uDim.rgb (see kPresentFragment).
+uniform vec4 uDim;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
@@ -120,7 +122,7 @@ void main() {
         float clear = clamp((uFog.y - distance) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
         color.rgb = mix(uFogColor, color.rgb, clear);
     }
-    fragColor = color;
+    fragColor = vec4(color.rgb * uDim.a + uDim.rgb, color.a);
 }
 )";
 
@@ -162,9 +164,14 @@ void main() {
 const char* const kPresentFragment = R"(
 in vec2 vUv;
 uniform sampler2D uTexture;
+// Translucent quads over the whole window (a pausing screen's dim) folded into this pass: each turns a
+// colour c into mix(c, dim, alpha), so together they are c * uDim.a + uDim.rgb. A blended pass over the
+// window costs a software rasteriser as much as this one.
+uniform vec4 uDim;
 out vec4 fragColor;
 void main() {
-    fragColor = texture(uTexture, vUv);
+    vec4 world = texture(uTexture, vUv);
+    fragColor = vec4(world.rgb * uDim.a + uDim.rgb, world.a);
 }
 )";
 
