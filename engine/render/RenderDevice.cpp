@@ -102,11 +102,15 @@ bool RenderDevice::Build(const char* prelude, std::string& error) {
                                     unlit.Uniform("uFog"),
                                     unlit.Uniform("uDim")};
     }
-    if (!sky_.Build("sky", prelude, "", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
-        !present_.Build("present", prelude, "", shaders::kPresentVertex, shaders::kPresentFragment, error))
-        return false;
-    presentTexture_ = present_.Uniform("uTexture");
-    presentDim_ = present_.Uniform("uDim");
+    if (!sky_.Build("sky", prelude, "", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
+    for (const bool dimmed : {false, true}) {
+        ShaderProgram& present = present_[dimmed];
+        if (!present.Build("present", prelude, dimmed ? shaders::kDimmed : "", shaders::kPresentVertex,
+                           shaders::kPresentFragment, error))
+            return false;
+        presentTexture_[dimmed] = present.Uniform("uTexture");
+    }
+    presentDim_ = present_[1].Uniform("uDim");
     skyUniforms_ = {sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uTop"), sky_.Uniform("uHorizon")};
 
     gl.GenVertexArrays(1, &dynamicArray_);
@@ -318,16 +322,21 @@ void RenderDevice::PresentWorld(float keep, const Vector3& add) {
     gl.Disable(GL_DEPTH_TEST);
     gl.Disable(GL_BLEND);
     gl.Disable(GL_CULL_FACE);
-    UseProgram(present_);
-    gl.Uniform1i(presentTexture_, 0);
-    gl.Uniform4f(presentDim_, add.x, add.y, add.z, keep);
+    const bool dimmed = keep != 1.f || add != Vector3(0.f);
+    UseProgram(present_[dimmed]);
+    gl.Uniform1i(presentTexture_[dimmed], 0);
+    if (dimmed) gl.Uniform4f(presentDim_, add.x, add.y, add.z, keep);
     gl.ActiveTexture(GL_TEXTURE0);
     if (boundTexture_ != targetColor_) {
         boundTexture_ = targetColor_;
         gl.BindTexture(GL_TEXTURE_2D, targetColor_);
     }
-    DrawFullScreenTriangle();
-    ++RenderStats::Counting().stateChanges;
+    BindVertexArray(emptyArray_);
+    RenderStats& stats = RenderStats::Counting();
+    ++stats.drawCalls;
+    stats.triangles += 2;
+    ++stats.stateChanges;
+    gl.DrawArrays(GL_TRIANGLES, 0, 6);
 }
 
 void RenderDevice::ReleaseTarget() {

@@ -96,8 +96,8 @@ class RenderDevice {
     ShaderProgram lit_[2];
     ShaderProgram unlit_[2];
     ShaderProgram sky_;
-    ShaderProgram present_;
-    int presentTexture_ = -1;
+    ShaderProgram present_[2];  // plain, dimmed
+    int presentTexture_[2] = {-1, -1};
     int presentDim_ = -1;
     bool presentPending_ = false;
     LitUniforms litUniforms_[2]{};
