@@ -15,6 +15,7 @@
 #include "extension/GameExtensions.h"
 #include "game/GameTypes.h"
 #include "game/flow/FlowRuntime.h"
+#include "game/flow/WorldLoader.h"
 #include "game/player/movement/PlayerRuntime.h"
 #include "sdk/SdkServices.h"
 
@@ -60,6 +61,9 @@ int main(int argc, char** argv) {
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene,
                        [&app] { sdk::SdkServices::Install(engine::Engine::Current(), app.Options()); });
     app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene, &RouteGameServices);
+    if (!parsed.options->startScene.empty())
+        app.AddStartupStep(engine::GameApp::StartupPhase::BeforeFirstScene,
+                           [&app] { WorldLoader::SetStartScene(app.Options().startScene); });
     app.AddStartupStep(engine::GameApp::StartupPhase::AfterFirstScene,
                        &VornExtension::GameExtensions::OnGameStart);
     return static_cast<int>(app.Run());

@@ -10,6 +10,15 @@
 #include "game/boosters/ListBoosterP.h"
 #include "game/boosters/ShieldBoosterP.h"
 #include "game/boosters/SpeedBooster.h"
+#include "game/bots/anim/CharacterAnimatorBotP.h"
+#include "game/bots/framework/BotBase.h"
+#include "game/bots/framework/BotMovePoint.h"
+#include "game/bots/framework/NavmeshAgentCController.h"
+#include "game/bots/preview/SelectManager.h"
+#include "game/bots/preview/ToolSelectBot.h"
+#include "game/bots/scares/JumpScareModel.h"
+#include "game/bots/scares/JumpscareItem.h"
+#include "game/bots/scares/RayFire.h"
 #include "game/data/BaseData.h"
 #include "game/data/BotData.h"
 #include "game/data/HatDataP.h"
@@ -47,6 +56,7 @@
 #include "game/flow/ViewConfigs.h"
 #include "game/flow/WorldGate.h"
 #include "game/flow/WorldLoader.h"
+#include "game/flow/WorldMusic.h"
 #include "game/gui/AudioSettingSlider.h"
 #include "game/gui/AudioToggle.h"
 #include "game/gui/BlockPopupArea.h"
@@ -216,6 +226,7 @@ void RegisterGameList() {
     GameplayManagerP::RegisterType();
     DataManagerP::RegisterType();
     WorldLoader::RegisterType();
+    WorldMusic::RegisterType();
     CheckPointManager::RegisterType();
     CheckPoint::RegisterType();
     WorldGate::RegisterType();
@@ -369,6 +380,19 @@ void RegisterGameList() {
 
     // The HUD's vehicle button.
     VehicleButton::RegisterType();
+
+    // The bot framework.
+    BotBase::RegisterType();
+    NavmeshAgentCController::RegisterType();
+    BotMovePoint::RegisterType();
+
+    // The bot models' animator, the scares and the bot preview.
+    CharacterAnimatorBotP::RegisterType();
+    JumpScareModel::RegisterType();
+    JumpscareItem::RegisterType();
+    RayFire::RegisterType();
+    ToolSelectBot::RegisterType();
+    SelectManager::RegisterType();
 }
 
 }  // namespace

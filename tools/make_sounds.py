@@ -99,6 +99,25 @@ def music_loop():
     return mix(bass, [s * 0.6 for s in arpeggio])
 
 
+def music_dusk():
+    """World 2's loop: slower and in a minor key, a walking bass under a falling line (4.8 seconds)."""
+    beat = 0.3
+    bass = sequence(tone(beat * 4, note(n - 24), rate=MUSIC_RATE, release=0.08, harmonics=(1.0, 0.5))
+                    for n in (-3, -5, -7, -8))
+    line = sequence(tone(beat, note(n), rate=MUSIC_RATE, release=0.12, harmonics=(1.0, 0.3))
+                    for n in (12, 9, 7, 9, 10, 7, 5, 7, 9, 5, 4, 5, 7, 4, 2, 4))
+    return mix(bass, [s * 0.55 for s in line])
+
+
+def music_haunt():
+    """World 3's loop: a low drone with a slow, uneasy figure on a diminished chord (6.4 seconds)."""
+    beat = 0.4
+    drone = tone(beat * 16, note(-33), rate=MUSIC_RATE, attack=0.4, release=0.4, harmonics=(1.0, 0.6, 0.3))
+    figure = sequence(tone(beat, note(n), rate=MUSIC_RATE, attack=0.05, release=0.2, harmonics=(1.0, 0.2))
+                      for n in (0, 3, 6, 3, 9, 6, 3, 0, -1, 2, 5, 2, 8, 5, 2, -1))
+    return mix(drone, [s * 0.5 for s in figure])
+
+
 def decay(i, rate, seconds):
     """An exponential fade that falls to about 5 % after `seconds`."""
     return math.exp(-3.0 * i / (seconds * rate))
@@ -247,6 +266,24 @@ def box_break():
     return mix(cracks, cracks, thump(0.24, 160, 60, 0.1))
 
 
+def jumpscare():
+    """A shriek: a sudden hit under two clashing screeches that climb, and a breath of noise."""
+    hit = mix(thump(0.15, 140, 50, 0.08), soft_noise(0.15, 111, 0.2, 0.06))
+    screech = mix(tone(0.7, 900, 1500, release=0.3, harmonics=(1.0, 0.5, 0.35)),
+                  tone(0.7, 950, 1610, release=0.3, harmonics=(1.0, 0.4)),
+                  soft_noise(0.7, 112, 0.1, 0.5))
+    return mix(hit + [0.0] * (len(screech) - len(hit)), screech)
+
+
+def wall_burst():
+    """Brick giving way: a deep crack, stones tumbling, a rumble that settles."""
+    crack = sequence([soft_noise(0.06, 121, 0.2, 0.03), soft_noise(0.1, 122, 0.45, 0.05)])
+    tumble = sequence([mix(thump(0.12, 180 - 20 * k, 70, 0.08), soft_noise(0.12, 130 + k, 0.5, 0.08))
+                       for k in range(5)])
+    rumble = soft_noise(0.76, 123, 0.95, 0.6)
+    return mix(crack + tumble, rumble, thump(0.76, 80, 30, 0.5))
+
+
 def write(path, samples, rate, peak=PEAK):
     top = max(1e-9, max(abs(s) for s in samples))
     frames = b"".join(struct.pack("<h", int(round(s / top * peak * 32767))) for s in samples)
@@ -264,6 +301,8 @@ CLIPS = {
     "Death": (death, RATE),
     "Checkpoint": (checkpoint, RATE),
     "MusicLoop": (music_loop, MUSIC_RATE),
+    "MusicDusk": (music_dusk, MUSIC_RATE),
+    "MusicHaunt": (music_haunt, MUSIC_RATE),
     # Steps repeat several times a second, so they sit well below the other effects.
     "Footstep1": (lambda: footstep(11, 1.0), RATE, 0.4),
     "Footstep2": (lambda: footstep(12, 0.9), RATE, 0.4),
@@ -283,6 +322,8 @@ CLIPS = {
     "DoorOpen": (door_open, RATE),
     "ChestOpen": (chest_open, RATE),
     "BoxBreak": (box_break, RATE),
+    "Jumpscare": (jumpscare, RATE),
+    "WallBurst": (wall_burst, RATE),
 }
 
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/game/GamePlayerWorld.h"
 #include "engine/app/ModuleTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,20 +26,14 @@
 #include "extension/animation/SpinningAnim.h"
 #include "extension/animation/YoYoAnimation.h"
 #include "game/GameTypes.h"
-#include "game/data/SkinDataP.h"
-#include "game/flow/GameConfigsP.h"
 #include "game/flow/GameplayManagerP.h"
 #include "game/level/hazards/FlickeringLights.h"
 #include "game/level/hazards/LavaTrap.h"
 #include "game/level/hazards/MoveTrap.h"
 #include "game/level/platforms/MoveObjectP.h"
 #include "game/level/switches/TransformToggler.h"
-#include "game/player/camera/Rotator.h"
-#include "game/player/input/InputManagerP.h"
-#include "game/player/movement/PlayerMoveConfigsP.h"
 #include "game/player/triggers/PlayerTriggerArea.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
-#include "tests/game/player/support/PlayerWorld.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -48,37 +43,17 @@ namespace {
 constexpr int settleFrames = 600;
 constexpr int measuredFrames = 2000;
 
-// The game's player, as the player benchmark builds it, and world 2's scene around it.
-class World2Level : public PlayerWorld {
+// The game's player and world 2's scene around it.
+class World2Level : public GamePlayerWorld {
   public:
     World2Level() {
-        UseGameContent();
         engine::Resources::InstallSceneSource(engine.Scenes());
-        configs = engine::Resources::LoadAsset<PlayerMoveConfigsP>("Datas/PlayerMoveConfigs");
-        engine::GameObject::Create("InputManager")->AddComponent<InputManagerP>();
-        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-        auto* gameplay = engine::GameObject::Create("GameplayManager")->AddComponent<GameplayManagerP>();
-        gameplay->configs = engine::Resources::LoadAsset<GameConfigsP>("Datas/GameConfigs");
-        // It places the player when the world's checkpoint manager starts; it never starts a session.
-        gameplay->SetEnabled(false);
-        AddPlayer(&gameplay->transform());
-        gameplay->player = engine::Ref<PlayerP>(player);
-        engine::GameObject& body = player->gameObject();
-        auto* triggers = body.AddComponent<PlayerTriggerManager>();
-        player->triggerManager = engine::Ref<PlayerTriggerManager>(triggers);
-        player->rotator = engine::Ref<Rotator>(Child(body, "CameraRig")->AddComponent<Rotator>());
-        player->_mcamera = engine::Ref<engine::Transform>(&camera->transform());
-        skin = engine::Resources::LoadAsset<SkinDataP>("Datas/Skins/Berry");
-        graphic->ChangeModel(skin.get());
         loaded = engine.Scenes().LoadFirstScene("World2");
         for (int frame = 0; frame < settleFrames; ++frame)
             engine.Tick();
     }
 
     bool loaded = false;
-
-  private:
-    std::shared_ptr<SkinDataP> skin;
 };
 
 void BM_WorldFrame(benchmark::State& state) {

@@ -10,20 +10,14 @@
 #include <memory>
 
 #include "bench/AllocationCounter.h"
+#include "bench/game/GamePlayerWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/resources/Resources.h"
-#include "game/data/SkinDataP.h"
-#include "game/flow/GameConfigsP.h"
-#include "game/flow/GameplayManagerP.h"
-#include "game/player/camera/Rotator.h"
-#include "game/player/input/InputManagerP.h"
 #include "game/player/movement/PlayerMoveConfigsP.h"
-#include "game/player/triggers/PlayerTriggerManager.h"
-#include "tests/game/player/support/PlayerWorld.h"
 
 namespace {
 
@@ -51,28 +45,10 @@ int LowestLayer(int mask) {
 // manager and a main camera) on a level of 309 static colliders: walls around the floor, 300 crates of 1
 // to 2.5 m at 3 m spacing around a clear middle 28 m square, a low wall with a slab over its top, and a
 // ladder 200 m high.
-class PlayerLevel : public PlayerWorld {
+class PlayerLevel : public GamePlayerWorld {
   public:
     explicit PlayerLevel(Situation situation) {
-        UseGameContent();
-        configs = engine::Resources::LoadAsset<PlayerMoveConfigsP>("Datas/PlayerMoveConfigs");
         BuildLevel();
-        engine::GameObject::Create("InputManager")->AddComponent<InputManagerP>();
-        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-        auto* gameplay = engine::GameObject::Create("GameplayManager")->AddComponent<GameplayManagerP>();
-        gameplay->configs = engine::Resources::LoadAsset<GameConfigsP>("Datas/GameConfigs");
-        // Only its view presets (the capsule's radius) are used here; it never starts a session.
-        gameplay->SetEnabled(false);
-        AddPlayer(&gameplay->transform());
-        gameplay->player = engine::Ref<PlayerP>(player);
-        engine::GameObject& body = player->gameObject();
-        auto* triggers = body.AddComponent<PlayerTriggerManager>();
-        player->triggerManager = engine::Ref<PlayerTriggerManager>(triggers);
-        player->rotator = engine::Ref<Rotator>(Child(body, "CameraRig")->AddComponent<Rotator>());
-        player->_mcamera = engine::Ref<engine::Transform>(&camera->transform());
-        skin = engine::Resources::LoadAsset<SkinDataP>("Datas/Skins/Berry");
-        graphic->ChangeModel(skin.get());
-
         switch (situation) {
             case Situation::Idle:
                 player->SetIsActivated(false);
@@ -141,7 +117,6 @@ class PlayerLevel : public PlayerWorld {
     }
 
     float walkAngle = 0.f;
-    std::shared_ptr<SkinDataP> skin;
 };
 
 void BM_PlayerFrame(benchmark::State& state, Situation situation) {

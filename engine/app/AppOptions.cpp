@@ -197,6 +197,9 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
                "--render-scale", renderScale,
                "Draw the world at this fraction of the window's resolution (0.25 to 1); the UI stays sharp")
             ->check(RenderScale());
+    app.add_option(
+        "--scene", options.startScene,
+        "Show this scene of content/scenes in place of the first world (BotPreview: the bot models)");
     // After the checks of their own, which refuse an empty value in their words already.
     for (CLI::Option* option : app.get_options())
         if (option->get_items_expected_min() > 0) option->check(NotEmpty());
@@ -233,6 +236,14 @@ AppOptionsResult AppOptions::Parse(const std::vector<std::string>& args, const D
     if (!fs::is_directory(options.contentDir, ec))
         return Fail(fmt::format("--content: the content folder '{}' does not exist; pass --content DIR",
                                 options.contentDir.string()));
+    if (options.startScene.find_first_of("/\\") != std::string::npos || options.startScene.starts_with("."))
+        return Fail(fmt::format("--scene: '{}' is a path; name a scene of scenes/, such as BotPreview",
+                                options.startScene));
+    if (!options.startScene.empty() &&
+        !fs::is_regular_file(options.contentDir / "scenes" / (options.startScene + ".json"), ec))
+        return Fail(
+            fmt::format("--scene: there is no scene '{}' under '{}'; name a file of scenes/ without .json",
+                        options.startScene, (options.contentDir / "scenes").string()));
     if (!options.stateOut.empty())
         if (std::string error = CheckWritablePath("--state-out", options.stateOut, options.StoreFile());
             !error.empty())

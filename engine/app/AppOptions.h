@@ -31,6 +31,7 @@ struct AppOptions {
     int windowHeight = 720;
     bool gles = false;                 // an OpenGL ES 3.0 context, as on phones
     std::optional<float> renderScale;  // the world's share of the window's resolution; none: the default
+    std::string startScene;  // a scene of content/scenes shown in place of the first world; empty: none
 
     // What the command line gives when an option is left out.
     struct Defaults {

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/FileRotation.h"
 #include "engine/core/LogFileLimit.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/internal/ColorTags.h"
@@ -49,23 +50,13 @@ const char* Prefix(LogLevel level) {
             return "";
     }
 }
-std::filesystem::path Rotated(const std::filesystem::path& path, int n) {
-    return path.string() + "." + std::to_string(n);
-}
-
-// Shifts <path>.n to <path>.n+1 (the oldest kept is replaced), the full file to <path>.1, and opens a fresh
-// one. A file that cannot be moved is appended to on.
+// Moves the full file aside (FileRotation) and opens a fresh one. A file that cannot be moved is appended to
+// on.
 void Rotate(LogState& state) {
     state.file.close();
-    std::error_code ignored;
-    if (output.keptFiles <= 0) {
-        std::filesystem::remove(state.path, ignored);
-    } else {
-        for (int n = output.keptFiles - 1; n >= 1; --n)
-            std::filesystem::rename(Rotated(state.path, n), Rotated(state.path, n + 1), ignored);
-        std::filesystem::rename(state.path, Rotated(state.path, 1), ignored);
-    }
+    FileRotation::Shift(state.path, output.keptFiles);
     state.file.open(state.path, std::ios::app);
+    std::error_code ignored;
     state.fileBytes = std::filesystem::file_size(state.path, ignored);
     if (ignored) state.fileBytes = 0;
 }

@@ -50,8 +50,9 @@ std::vector<FieldProblem> Light::ContentProblems() const {
 }
 
 void Light::RegisterType() {
+    // Not "type": content names a component's own type with that key.
     TypeRegistry::Component<Light>("Light")
-        .Field("type", &Light::type)
+        .Field("lightType", &Light::type)
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range);

@@ -9,6 +9,7 @@
 #include "game/flow/GameplayManagerP.h"
 #include "game/flow/Services.h"
 #include "game/flow/WorldLoader.h"
+#include "game/flow/WorldMusic.h"
 #include "game/player/PlayerP.h"
 
 void AppManagerP::Start() {
@@ -21,7 +22,7 @@ void AppManagerP::Start() {
 
 void AppManagerP::OnLoadingClosed() {
     if (auto* audio = VornExtension::Audio::AudioManager::Reach("AppManagerP"))
-        audio->ChangeBGMusic(bgSound, false);
+        audio->ChangeBGMusic(WorldMusic::ClipOr(bgSound), false);
     Services::OpenScreen("PlayGUIP");
     Services::OpenScreen("CurrencyGUI");
     if (GameplayManagerP* gameplay = GameplayManagerP::Ins()) {

@@ -15,7 +15,7 @@ class AppManagerP : public VornExtension::Singleton<AppManagerP> {
 
     const char* TypeName() const override { return "AppManagerP"; }
 
-    // The background music started when loading ends.
+    // The background music started when loading ends, unless the world loaded has its own (WorldMusic).
     std::shared_ptr<engine::AudioClip> bgSound;
 
     // Opens the view choice once per install (and again after a restart of the game).

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticReset.h"
 #include "engine/resources/TypeRegistry.h"
 #include "game/data/WorldDataP.h"
 #include "game/flow/GameplayManagerP.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr float LoadWait = 1.f;  // real seconds before and after the scene load
 
+engine::Static<std::string> startScene;
+
 engine::Ref<PlayerP> FindPlayer() {
     GameplayManagerP* gameplay = GameplayManagerP::Ins();
     return engine::Ref<PlayerP>(gameplay ? gameplay->Player() : nullptr);
@@ -31,6 +34,10 @@ void SetPlayerActivated(const engine::Ref<PlayerP>& player, bool activated) {
 }
 
 }  // namespace
+
+void WorldLoader::SetStartScene(std::string name) {
+    *startScene = std::move(name);
+}
 
 void WorldLoader::LoadWorld(std::shared_ptr<WorldDataP> world, std::function<void()> finish) {
     StartRoutine(IELoadWorld(std::move(world), std::move(finish)));
@@ -51,15 +58,17 @@ engine::Routine WorldLoader::IELoadWorld(std::shared_ptr<WorldDataP> world, std:
     if (isInitialized) Services::OpenScreen("LoadWorldGUI");
 
     co_await engine::WaitForSecondsRealtime{LoadWait};
-    const engine::AsyncOperation load = engine::Engine::Current().Scenes().LoadSceneAsync(world->Name);
+    std::string sceneName = std::exchange(*startScene, std::string{});
+    if (sceneName.empty()) sceneName = world->Name;
+    const engine::AsyncOperation load = engine::Engine::Current().Scenes().LoadSceneAsync(sceneName);
     co_await load;
     const engine::Scene* scene = engine::Engine::Current().Scenes().WorldScene();
-    if (!scene || scene->Name() != world->Name) {
+    if (!scene || scene->Name() != sceneName) {
         // The previous world (if any) is still there: give the player back to it.
         engine::Log::Error(fmt::format(
             "WorldLoader: the world '{}' ({}) names the scene '{}', which could not be loaded ({}); the "
             "world stays as it was. Set the world's Name to a scene under scenes/",
-            world->ID, world->Path(), world->Name, load.Error()));
+            world->ID, world->Path(), sceneName, load.Error()));
         currentWorld = previousWorld;
         if (isInitialized) {
             SetPlayerActivated(player, true);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -28,6 +29,9 @@ class WorldLoader : public VornExtension::Singleton<WorldLoader> {
     void LoadWorld(std::shared_ptr<WorldDataP> world, std::function<void()> finish);
     // The loading routine itself: 1 s of real time, the scene load, 1 more second.
     engine::Routine IELoadWorld(std::shared_ptr<WorldDataP> world, std::function<void()> finish);
+    // The next load shows the scene `name` in place of its world's (a developer's tool scene, such as the
+    // bot preview, started from the command line); the world still counts as loaded.
+    static void SetStartScene(std::string name);
 
   private:
     bool isInitialized = false;

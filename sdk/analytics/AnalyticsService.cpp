@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FileRotation.h"
 #include "engine/core/Log.h"
 #include "engine/core/RecordJson.h"
 #include "engine/core/StaticReset.h"
@@ -36,6 +37,7 @@ struct AnalyticsState {
     AnalyticsSettings settings;
     fs::path dataDir;
     std::ofstream sink;
+    std::uintmax_t sinkBytes = 0;  // what the open sink holds
     std::ofstream queueOut;
     bool sinkFailed = false;
     bool enabled = true;
@@ -80,6 +82,37 @@ std::string Dump(const Json& json) {
 bool HasCollector() {
     const AnalyticsState& state = State();
     return !state.settings.collectorUrl.empty() && !state.dataDir.empty();
+}
+
+// Opens the local record for appending, first moving it aside when an earlier run left it full.
+void OpenSink() {
+    AnalyticsState& state = State();
+    state.sink.close();
+    std::error_code missing;
+    state.sinkBytes = fs::file_size(AnalyticsService::SinkPath(), missing);
+    if (missing) state.sinkBytes = 0;
+    if (state.sinkBytes >= state.settings.sinkLimitBytes) {
+        engine::FileRotation::Shift(AnalyticsService::SinkPath(), state.settings.sinkKeptFiles);
+        state.sinkBytes = 0;
+    }
+    state.sink.open(AnalyticsService::SinkPath(), std::ios::app | std::ios::binary);
+    if (!state.sink)
+        engine::Log::Error(fmt::format("Analytics: cannot write the event log '{}'; check the data folder",
+                                       AnalyticsService::SinkPath().string()));
+}
+
+void WriteToSink(const std::string& line) {
+    AnalyticsState& state = State();
+    if (!state.sink.is_open()) return;
+    state.sink << line << '\n';
+    state.sink.flush();
+    if (!state.sink && !state.sinkFailed) {
+        state.sinkFailed = true;
+        engine::Log::Error(fmt::format("Analytics: writing the event log '{}' failed; is the disk full?",
+                                       AnalyticsService::SinkPath().string()));
+    }
+    state.sinkBytes += line.size() + 1;
+    if (state.sinkBytes >= state.settings.sinkLimitBytes) OpenSink();
 }
 
 void OpenQueueForAppending() {
@@ -235,10 +268,7 @@ void AnalyticsService::Configure(const AnalyticsSettings& settings, const std::f
     }
     std::error_code ec;
     fs::create_directories(dataDir, ec);
-    state.sink.open(SinkPath(), std::ios::app | std::ios::binary);
-    if (!state.sink)
-        engine::Log::Error(fmt::format("Analytics: cannot write the event log '{}'; check the data folder",
-                                       SinkPath().string()));
+    OpenSink();
     if (settings.collectorUrl.empty()) return;
     LoadQueue();
     OpenQueueForAppending();
@@ -295,15 +325,7 @@ void AnalyticsService::LogEvent(const std::string& name, const std::vector<Analy
     Json event = Json::object();
     event["name"] = name;
     event["params"] = ParametersOf(name, parameters);
-    if (state.sink.is_open()) {
-        state.sink << Dump(event) << '\n';
-        state.sink.flush();
-        if (!state.sink && !state.sinkFailed) {
-            state.sinkFailed = true;
-            engine::Log::Error(fmt::format("Analytics: writing the event log '{}' failed; is the disk full?",
-                                           SinkPath().string()));
-        }
-    }
+    WriteToSink(Dump(event));
     if (!HasCollector()) return;
     event["session"] = state.session;
     std::string line = Dump(event);

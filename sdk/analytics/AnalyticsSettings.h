@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace sdk {
@@ -12,6 +13,10 @@ struct AnalyticsSettings {
     double retrySeconds = 2.0;       // back-off after the first refused batch, doubled after each one...
     double maxRetrySeconds = 300.0;  // ...up to this
     double timeoutSeconds = 10.0;    // of one request
+    // The local record (analytics.jsonl) is moved aside to analytics.jsonl.1 once it holds this many bytes,
+    // keeping `sinkKeptFiles` older parts, so years of play never fill the device.
+    std::uintmax_t sinkLimitBytes = 4 * 1024 * 1024;
+    int sinkKeptFiles = 2;
 };
 
 }  // namespace sdk

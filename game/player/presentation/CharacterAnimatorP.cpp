@@ -67,15 +67,21 @@ void CharacterAnimatorP::Climb(std::function<void()> onClimbStep) {
 
 void CharacterAnimatorP::Action(ActionType type, std::function<void()> callback,
                                 std::function<void()> finish) {
+    const auto index = static_cast<size_t>(type);
+    StartAction(type, index < actionTime.size() ? actionTime[index] : 0.f, std::move(callback),
+                std::move(finish));
+}
+
+void CharacterAnimatorP::StartAction(ActionType type, float seconds, std::function<void()> callback,
+                                     std::function<void()> finish) {
     if (IsDoingAction) return;
     OnAttack = std::move(callback);
     if (animator) {
         animator->SetInteger("ActionType", static_cast<int>(type));
         animator->SetTrigger("Action");
     }
-    const auto index = static_cast<size_t>(type);
     IsDoingAction = true;
-    StartRoutine(ActionLock(index < actionTime.size() ? actionTime[index] : 0.f, std::move(finish)));
+    StartRoutine(ActionLock(seconds, std::move(finish)));
 }
 
 engine::Routine CharacterAnimatorP::ActionLock(float seconds, std::function<void()> finish) {

@@ -64,6 +64,11 @@ class CharacterAnimatorP : public engine::Component, public engine::IAnimationEv
     void Update() override;
     void OnAnimationEvent(const std::string& name) override;
 
+  protected:
+    // Starts an action whose lock lasts `seconds` of game time; dropped while one runs.
+    void StartAction(ActionType type, float seconds, std::function<void()> callback,
+                     std::function<void()> finish);
+
   private:
     engine::Routine ActionLock(float seconds, std::function<void()> finish);
 

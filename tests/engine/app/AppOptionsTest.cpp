@@ -27,7 +27,8 @@ TEST_F(AppOptionsTest, ReadsEveryOption) {
     const auto script = folder.Write("moves.jsonl", "");
     const auto config = folder.Write("services.json", R"({"ads": {"fill": true}})");
     const auto content = folder / "content";
-    std::filesystem::create_directories(content);
+    std::filesystem::create_directories(content / "scenes");
+    folder.Write("content/scenes/BotPreview.json", "{}");
     const AppOptionsResult result = Parse({"--headless",
                                            "--frames",
                                            "300",
@@ -51,6 +52,8 @@ TEST_F(AppOptionsTest, ReadsEveryOption) {
                                            "12",
                                            "--config",
                                            config.string(),
+                                           "--scene",
+                                           "BotPreview",
                                            "--autoplay"});
     ASSERT_TRUE(result.options) << result.message;
     const AppOptions& o = *result.options;
@@ -67,6 +70,7 @@ TEST_F(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.screenshotFrame, 12);
     EXPECT_EQ(o.configFile, config);
     EXPECT_EQ(o.configText, R"({"ads": {"fill": true}})");
+    EXPECT_EQ(o.startScene, "BotPreview");
 }
 
 TEST_F(AppOptionsTest, DefaultsWhenLeftOut) {
@@ -136,6 +140,8 @@ TEST_F(AppOptionsTest, BadValuesAreRefusedNamingTheOption) {
         {{"--config", dir + "/list.json"}, "--config"},
         {{"--data-dir", dir + "/plain-file"}, "--data-dir"},
         {{"--windowed"}, "--windowed"},
+        {{"--scene", "NoSuchScene"}, "--scene"},
+        {{"--scene", "../scenes/Main"}, "--scene"},
         {{"extra"}, "extra"},
     };
     for (const Case& c : cases) {
@@ -149,8 +155,9 @@ TEST_F(AppOptionsTest, BadValuesAreRefusedNamingTheOption) {
 
 // '' is no value: it would quietly mean "left out" (the default profile, no state file).
 TEST_F(AppOptionsTest, EmptyValuesAreRefusedNamingTheOption) {
-    for (const char* option : {"--frames", "--seconds", "--fps", "--data-dir", "--content", "--seed",
-                               "--input-script", "--state-out", "--screenshot", "--at", "--config"}) {
+    for (const char* option :
+         {"--frames", "--seconds", "--fps", "--data-dir", "--content", "--seed", "--input-script",
+          "--state-out", "--screenshot", "--at", "--config", "--scene"}) {
         for (const std::vector<std::string>& args :
              {std::vector<std::string>{option, ""}, std::vector<std::string>{std::string(option) + "="}}) {
             const AppOptionsResult result = Parse(args);

@@ -129,7 +129,7 @@ TEST_P(WorldRoomsTest, TheWorldInstancesItsRoomsInPlayOrderWhereTheirDataPlacesT
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, WorldRoomsTest, ::testing::Values("World1", "World2"));
+INSTANTIATE_TEST_SUITE_P(Worlds, WorldRoomsTest, ::testing::Values("World1", "World2", "World3"));
 
 // A fixture scene holds one room alone, renamed, moved and turned by its instance, and a checkpoint manager
 // that lists the room's checkpoint through the instance.

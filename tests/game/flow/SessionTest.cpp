@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/boosters/BoosterP.h"
@@ -133,6 +135,21 @@ TEST_F(SessionTest, AWorldWhoseSceneIsMissingLeavesTheLoadedWorldInPlay) {
     EXPECT_FALSE(finished);
     EXPECT_EQ(services.Screens().back(), "Close LoadWorldGUI");
     EXPECT_EQ(services.Worlds(), std::vector<std::string>{"A"});
+}
+
+// A developer's tool scene (the bot preview) started from the command line takes the first world's place
+// once; the world still counts as loaded, and the next load brings the world's own scene.
+TEST_F(SessionTest, AStartSceneShowsInPlaceOfTheFirstWorldOnce) {
+    WorldLoader::SetStartScene("Stage");
+    StartGame();
+    ASSERT_NE(engine.Scenes().WorldScene(), nullptr);
+    EXPECT_EQ(engine.Scenes().WorldScene()->Name(), "Stage");
+    EXPECT_EQ(WorldID(), "A");
+    EXPECT_EQ(services.Worlds(), std::vector<std::string>{"A"});
+
+    Loader()->LoadWorld(Data()->Worlds->Datas.front(), nullptr);
+    ASSERT_TRUE(RunUntilLoads(2));
+    EXPECT_EQ(engine.Scenes().WorldScene()->Name(), "WorldA");
 }
 
 TEST_F(SessionTest, AShieldedPlayerDoesNotDie) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -59,6 +60,32 @@ TEST(AnalyticsServiceTest, EveryEventIsOneLineWithItsParametersInOrder) {
             R"({"name":"rate_app","params":{"star":5.0}})",
         }));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "analytics-queue.jsonl")) << "no collector, no queue";
+}
+
+// A long life of play must not fill the device: the record is moved aside once full, keeping the newest
+// parts whole, also when an earlier launch left it full.
+TEST(AnalyticsServiceTest, TheLocalRecordIsMovedAsideOnceFullAndNoLineIsSplit) {
+    engine::Engine engine;
+    TempDir dir;
+    AnalyticsSettings settings;
+    const std::string line = R"({"name":"tick","params":{}})";
+    settings.sinkLimitBytes = 3 * (line.size() + 1);
+    settings.sinkKeptFiles = 1;
+    AnalyticsService::Configure(settings, dir.Path());
+    for (int i = 0; i < 8; ++i)
+        AnalyticsService::LogEvent("tick");
+    const auto sink = dir.Path() / "analytics.jsonl";
+    EXPECT_EQ(TempDir::Lines(sink).size(), 2u) << "8 events: 3, 3 (kept aside), 2";
+    EXPECT_EQ(TempDir::Lines(dir.Path() / "analytics.jsonl.1"), std::vector<std::string>(3, line));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "analytics.jsonl.2")) << "only one older part is kept";
+
+    TempDir earlier;
+    std::ofstream(earlier.Path() / "analytics.jsonl") << line << '\n' << line << '\n' << line << '\n';
+    AnalyticsService::Configure(settings, earlier.Path());
+    AnalyticsService::LogEvent("tick");
+    EXPECT_EQ(TempDir::Lines(earlier.Path() / "analytics.jsonl.1").size(), 3u)
+        << "a launch finding the record full moves it aside first";
+    EXPECT_EQ(TempDir::Lines(earlier.Path() / "analytics.jsonl"), std::vector<std::string>{line});
 }
 
 TEST(AnalyticsServiceTest, QueueSurvivesACrashAndIsSentByTheNextLaunch) {
