@@ -179,10 +179,16 @@ BENCHMARK_CAPTURE(BM_DrawDensestRoom, World1, "World1", 0.f, false)
 BENCHMARK_CAPTURE(BM_DrawDensestRoom, World2, "World2", 0.f, false)
     ->Iterations(measuredFrames)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawDensestRoom, World3, "World3", 0.f, false)
+    ->Iterations(measuredFrames)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawDensestRoom, World1Paused, "World1", 0.f, true)
     ->Iterations(measuredFrames)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawDensestRoom, World2Paused, "World2", 0.f, true)
+    ->Iterations(measuredFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawDensestRoom, World3Paused, "World3", 0.f, true)
     ->Iterations(measuredFrames)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawDensestRoom, World1FullScale, "World1", 1.f, false)
