@@ -97,6 +97,7 @@ void OverlayRenderer::Draw(RenderDevice& device, const UiDrawList& list) {
         texture_ = nullptr;
         clip_ = nullptr;
         dim_ = Dim{};
+        opaque_ = blendOff_ = false;
         gl.Disable(GL_SCISSOR_TEST);
 
         const std::vector<UiDrawItem>& items = list.Items();
@@ -112,7 +113,12 @@ void OverlayRenderer::Draw(RenderDevice& device, const UiDrawList& list) {
                 if (item.corners[0].color.a <= 0.f && item.corners[1].color.a <= 0.f &&
                     item.corners[2].color.a <= 0.f && item.corners[3].color.a <= 0.f)
                     continue;
-                SetBatch(device, item.texture, clip, dim);
+                // Plain colour that nothing shows through replaces what is under it: no blending, which
+                // a software rasteriser fills for less.
+                const bool opaque = !item.texture && item.corners[0].color.a >= 1.f &&
+                                    item.corners[1].color.a >= 1.f && item.corners[2].color.a >= 1.f &&
+                                    item.corners[3].color.a >= 1.f;
+                SetBatch(device, item.texture, clip, dim, opaque);
                 Vector3 p[4];
                 Vector2 uv[4];
                 for (int k = 0; k < 4; ++k) {
@@ -128,7 +134,7 @@ void OverlayRenderer::Draw(RenderDevice& device, const UiDrawList& list) {
                 list.TextOf(item), item.fontSize, item.style, item.wrap ? item.rect.width : 0.f,
                 HorizontalOf(item.alignment), size);
             if (!texture) continue;
-            SetBatch(device, texture, clip, dim);
+            SetBatch(device, texture, clip, dim, false);
             const int horizontal = HorizontalOf(item.alignment), vertical = VerticalOf(item.alignment);
             const ScreenRect& r = item.rect;
             // Whole pixels keep the glyphs as sharp as they were drawn.
@@ -151,12 +157,13 @@ void OverlayRenderer::Draw(RenderDevice& device, const UiDrawList& list) {
 }
 
 void OverlayRenderer::SetBatch(RenderDevice& device, const Texture* texture, const ScreenRect* clip,
-                               const Dim& dim) {
-    if (texture == texture_ && clip == clip_ && dim == dim_) return;
+                               const Dim& dim, bool opaque) {
+    if (texture == texture_ && clip == clip_ && dim == dim_ && opaque == opaque_) return;
     Flush(device);
     texture_ = texture;
     clip_ = clip;
     dim_ = dim;
+    opaque_ = opaque;
 }
 
 void OverlayRenderer::Flush(RenderDevice& device) {
@@ -168,6 +175,14 @@ void OverlayRenderer::Flush(RenderDevice& device) {
                    static_cast<GLsizei>(std::ceil(clip_->height)));
     } else {
         gl.Disable(GL_SCISSOR_TEST);
+    }
+    if (opaque_ != blendOff_) {
+        blendOff_ = opaque_;
+        if (blendOff_) {
+            gl.Disable(GL_BLEND);
+        } else {
+            gl.Enable(GL_BLEND);
+        }
     }
     device.UseProgram(device.Unlit(texture_ != nullptr));
     gl.Uniform4f(device.UnlitLocations(texture_ != nullptr).dim, dim_.add.x, dim_.add.y, dim_.add.z,

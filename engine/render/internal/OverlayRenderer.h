@@ -31,7 +31,8 @@ class OverlayRenderer {
     // each item on do (dimsFrom_); false when there are none.
     bool FindDims(const UiDrawList& list, float width, float height);
     void Flush(RenderDevice& device);
-    void SetBatch(RenderDevice& device, const Texture* texture, const ScreenRect* clip, const Dim& dim);
+    void SetBatch(RenderDevice& device, const Texture* texture, const ScreenRect* clip, const Dim& dim,
+                  bool opaque);
 
     std::vector<DynamicVertex> vertices_;
     std::vector<Dim> dimsFrom_;  // per item of the list: what the dims from it on do (one more: none)
@@ -39,6 +40,8 @@ class OverlayRenderer {
     const Texture* texture_ = nullptr;
     const ScreenRect* clip_ = nullptr;
     Dim dim_;
+    bool opaque_ = false;    // the batch under way is plain colour that nothing shows through
+    bool blendOff_ = false;  // blending is off for it
 };
 
 }  // namespace engine
