@@ -73,7 +73,9 @@
 #include "game/flow/WorldMusic.h"
 #include "game/gui/AudioSettingSlider.h"
 #include "game/gui/AudioToggle.h"
+#include "game/gui/BasicFP.h"
 #include "game/gui/BlockPopupArea.h"
+#include "game/gui/BoosterButtonP.h"
 #include "game/gui/BuyButtonP.h"
 #include "game/gui/CheatingGroup.h"
 #include "game/gui/CheckPointGUI.h"
@@ -86,8 +88,12 @@
 #include "game/gui/GetPointBar.h"
 #include "game/gui/GiftGUIP.h"
 #include "game/gui/ImageFillFollow.h"
+#include "game/gui/InventoryBar.h"
+#include "game/gui/InventoryItemUI.h"
+#include "game/gui/InventoryUI.h"
 #include "game/gui/JumpIcon.h"
 #include "game/gui/JumpUI.h"
+#include "game/gui/LimitedInventoryBar.h"
 #include "game/gui/ListCheckPointItem.h"
 #include "game/gui/LoadingGUI.h"
 #include "game/gui/LoseGUI.h"
@@ -114,6 +120,8 @@
 #include "game/gui/TimeCounterP.h"
 #include "game/gui/TimeDisplayP.h"
 #include "game/gui/ToggleAlphaGroup.h"
+#include "game/gui/TransformFollowerManager.h"
+#include "game/gui/TransformFollowerUI.h"
 #include "game/gui/VehicleButton.h"
 #include "game/gui/VehicleUI.h"
 #include "game/gui/VibrateToggler.h"
@@ -399,6 +407,16 @@ void RegisterGameList() {
 
     // The HUD's vehicle button.
     VehicleButton::RegisterType();
+
+    // The HUD's booster buttons, carried items and inventory bars, and the markers over world objects.
+    BoosterButtonP::RegisterType();
+    InventoryItemUI::RegisterType();
+    InventoryUI::RegisterType();
+    InventoryBar::RegisterType();
+    LimitedInventoryBar::RegisterType();
+    TransformFollowerManager::RegisterType();
+    TransformFollowerUI::RegisterType();
+    BasicFP::RegisterType();
 
     // The bot framework.
     BotBase::RegisterType();

@@ -1,9 +1,10 @@
 // Drawing the game's worlds in a window: for each world, its densest room (the one whose view from its
 // checkpoint takes the most draw calls) drawn for a few hundred frames at 1280 × 720 with the play controls
-// over it, at the default render scale and at full scale. Reports the frame time, draw calls, triangles,
-// the processor time of all threads a frame, and the ratio to an empty frame (a clear and a swap, timed in
-// the same run), which is the figure to compare: software GL's absolute times follow whatever else the
-// machine runs. Needs a display; bench/run says how to run it under Xvfb on two cores.
+// over it, at the default render scale and at full scale, and with a pausing screen (the room cleared) open.
+// Reports the frame time, draw calls, triangles, the processor time of all threads a frame, and the ratio to
+// an empty frame (a clear and a swap, timed in the same run), which is the figure to compare: software GL's
+// absolute times follow whatever else the machine runs. Needs a display; bench/run says how to run it under
+// Xvfb on two cores.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -82,7 +83,7 @@ class DrawnWorld : public PlayerWorld {
         cameraObject->SetTag(engine::Camera::kMainCameraTag);
         cameraObject->AddComponent<engine::Camera>();
         camera = &cameraObject->transform();
-        if (engine::GameObject* controls = engine::Resources::LoadPrefab("Prefabs/UI/PlayControls"))
+        if (engine::GameObject* controls = engine::Resources::LoadPrefab("GUI/PlayGUIP"))
             engine::Instantiate(*controls);
         loaded = engine.Scenes().LoadFirstScene(scene);
         engine.Tick();
@@ -120,11 +121,16 @@ class DrawnWorld : public PlayerWorld {
         return densest;
     }
 
+    void ShowPausingScreen() {
+        if (engine::GameObject* screen = engine::Resources::LoadPrefab("GUI/CheckPointGUI"))
+            engine::Instantiate(*screen);
+    }
+
     bool loaded = false;
     engine::Transform* camera = nullptr;
 };
 
-void BM_DrawDensestRoom(benchmark::State& state, const char* scene, float renderScale) {
+void BM_DrawDensestRoom(benchmark::State& state, const char* scene, float renderScale, bool paused) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY: run under xvfb-run (see bench/run)");
         return;
@@ -142,6 +148,8 @@ void BM_DrawDensestRoom(benchmark::State& state, const char* scene, float render
         if (room == 0 || engine::Log::ErrorCount() > 0) {
             state.SkipWithError("the world or the game's content reported errors while loading");
         } else {
+            // A pausing screen over the room, as when it is cleared: a full-window dim and a large panel.
+            if (paused) world.ShowPausingScreen();
             for (int i = 0; i < 30; ++i)
                 world.DrawFrame();
             double drawCalls = 0.0, triangles = 0.0;
@@ -165,16 +173,28 @@ void BM_DrawDensestRoom(benchmark::State& state, const char* scene, float render
     }
     engine::Window::Destroy();
 }
-BENCHMARK_CAPTURE(BM_DrawDensestRoom, World1, "World1", 0.f)
+BENCHMARK_CAPTURE(BM_DrawDensestRoom, World1, "World1", 0.f, false)
     ->Iterations(measuredFrames)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawDensestRoom, World2, "World2", 0.f)
+BENCHMARK_CAPTURE(BM_DrawDensestRoom, World2, "World2", 0.f, false)
     ->Iterations(measuredFrames)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawDensestRoom, World1FullScale, "World1", 1.f)
+BENCHMARK_CAPTURE(BM_DrawDensestRoom, World3, "World3", 0.f, false)
     ->Iterations(measuredFrames)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_DrawDensestRoom, World2FullScale, "World2", 1.f)
+BENCHMARK_CAPTURE(BM_DrawDensestRoom, World1Paused, "World1", 0.f, true)
+    ->Iterations(measuredFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawDensestRoom, World2Paused, "World2", 0.f, true)
+    ->Iterations(measuredFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawDensestRoom, World3Paused, "World3", 0.f, true)
+    ->Iterations(measuredFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawDensestRoom, World1FullScale, "World1", 1.f, false)
+    ->Iterations(measuredFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawDensestRoom, World2FullScale, "World2", 1.f, false)
     ->Iterations(measuredFrames)
     ->Unit(benchmark::kMillisecond);
 

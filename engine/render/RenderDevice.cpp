@@ -99,12 +99,18 @@ bool RenderDevice::Build(const char* prelude, std::string& error) {
                                     unlit.Uniform("uColor"),
                                     unlit.Uniform("uCameraPosition"),
                                     unlit.Uniform("uFogColor"),
-                                    unlit.Uniform("uFog")};
+                                    unlit.Uniform("uFog"),
+                                    unlit.Uniform("uDim")};
     }
-    if (!sky_.Build("sky", prelude, "", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
-        !present_.Build("present", prelude, "", shaders::kPresentVertex, shaders::kPresentFragment, error))
-        return false;
-    presentTexture_ = present_.Uniform("uTexture");
+    if (!sky_.Build("sky", prelude, "", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
+    for (const bool dimmed : {false, true}) {
+        ShaderProgram& present = present_[dimmed];
+        if (!present.Build("present", prelude, dimmed ? shaders::kDimmed : "", shaders::kPresentVertex,
+                           shaders::kPresentFragment, error))
+            return false;
+        presentTexture_[dimmed] = present.Uniform("uTexture");
+    }
+    presentDim_ = present_[1].Uniform("uDim");
     skyUniforms_ = {sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uTop"), sky_.Uniform("uHorizon")};
 
     gl.GenVertexArrays(1, &dynamicArray_);
@@ -301,6 +307,14 @@ void RenderDevice::BeginWorld(int width, int height, int windowWidth, int window
 
 void RenderDevice::EndWorld() {
     if (!offscreen_) return;
+    offscreen_ = false;
+    // Scaled up once the UI is known: its window-wide dims come along in the same pass.
+    presentPending_ = true;
+}
+
+void RenderDevice::PresentWorld(float keep, const Vector3& add) {
+    if (!presentPending_) return;
+    presentPending_ = false;
     // A textured triangle over the window, filtered bilinearly. In software GL it costs what a blit
     // costs (about a tenth of a millisecond of one core per 100 000 pixels): the price of the scale.
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -308,16 +322,21 @@ void RenderDevice::EndWorld() {
     gl.Disable(GL_DEPTH_TEST);
     gl.Disable(GL_BLEND);
     gl.Disable(GL_CULL_FACE);
-    UseProgram(present_);
-    gl.Uniform1i(presentTexture_, 0);
+    const bool dimmed = keep != 1.f || add != Vector3(0.f);
+    UseProgram(present_[dimmed]);
+    gl.Uniform1i(presentTexture_[dimmed], 0);
+    if (dimmed) gl.Uniform4f(presentDim_, add.x, add.y, add.z, keep);
     gl.ActiveTexture(GL_TEXTURE0);
     if (boundTexture_ != targetColor_) {
         boundTexture_ = targetColor_;
         gl.BindTexture(GL_TEXTURE_2D, targetColor_);
     }
-    DrawFullScreenTriangle();
-    ++RenderStats::Counting().stateChanges;
-    offscreen_ = false;
+    BindVertexArray(emptyArray_);
+    RenderStats& stats = RenderStats::Counting();
+    ++stats.drawCalls;
+    stats.triangles += 2;
+    ++stats.stateChanges;
+    gl.DrawArrays(GL_TRIANGLES, 0, 6);
 }
 
 void RenderDevice::ReleaseTarget() {
@@ -365,6 +384,7 @@ void RenderDevice::DrawFullScreenTriangle() {
 }
 
 void RenderDevice::ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba) {
+    PresentWorld();
     rgba.resize(static_cast<size_t>(width) * height * 4);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
     gl.ReadBuffer(GL_BACK);

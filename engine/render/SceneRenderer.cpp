@@ -316,6 +316,8 @@ void SceneRenderer::UseUnlit(RenderDevice& device, const View& view, const Rende
     gl.Uniform1i(u.texture, 0);
     gl.Uniform3f(u.cameraPosition, view.position.x, view.position.y, view.position.z);
     SetFog(u.fogColor, u.fog, settings);
+    // The UI dims its own items; the world's are dimmed when it is scaled up.
+    gl.Uniform4f(u.dim, 0.f, 0.f, 0.f, 1.f);
 }
 
 void SceneRenderer::DrawMesh(RenderDevice& device, const View& view, const RenderSettings& settings,

@@ -8,6 +8,8 @@ const char* const kDesktopPrelude = "#version 330 core\n";
 const char* const kEsPrelude = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 // The lit and unlit programs come in two kinds: with a texture, and (cheaper) without one.
 const char* const kTextured = "#define TEXTURED 1\n";
+// The scale-up program too: a plain copy, and one that dims on the way.
+const char* const kDimmed = "#define DIMMED 1\n";
 
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -108,6 +110,8 @@ uniform vec4 uColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
+// The window-wide dims drawn after this, as colour * uDim.a + uDim.rgb (see kPresentFragment).
+uniform vec4 uDim;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
@@ -120,7 +124,7 @@ void main() {
         float clear = clamp((uFog.y - distance) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
         color.rgb = mix(uFogColor, color.rgb, clear);
     }
-    fragColor = color;
+    fragColor = vec4(color.rgb * uDim.a + uDim.rgb, color.a);
 }
 )";
 
@@ -151,10 +155,13 @@ void main() {
 }
 )";
 
+// Two triangles over the window, vertices 0-1-2 and 0-2-3 of its corners: llvmpipe fills an upright
+// rectangle of a plain texture copy on a faster path than it fills one large triangle.
 const char* const kPresentVertex = R"(
 out vec2 vUv;
 void main() {
-    vUv = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    int corner = gl_VertexID < 3 ? gl_VertexID : (gl_VertexID == 3 ? 0 : gl_VertexID - 2);
+    vUv = vec2(corner == 1 || corner == 2 ? 1.0 : 0.0, corner >= 2 ? 1.0 : 0.0);
     gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -162,9 +169,18 @@ void main() {
 const char* const kPresentFragment = R"(
 in vec2 vUv;
 uniform sampler2D uTexture;
+// Translucent quads over the whole window (a pausing screen's dim) folded into this pass: each turns a
+// colour c into mix(c, dim, alpha), so together they are c * uDim.a + uDim.rgb. A blended pass over the
+// window costs a software rasteriser as much as this one.
+uniform vec4 uDim;
 out vec4 fragColor;
 void main() {
+#ifdef DIMMED
+    vec4 world = texture(uTexture, vUv);
+    fragColor = vec4(world.rgb * uDim.a + uDim.rgb, world.a);
+#else
     fragColor = texture(uTexture, vUv);
+#endif
 }
 )";
 

@@ -132,6 +132,8 @@ void Window::SyncScreen() {
 
 double Window::Swap() {
     if (!state.window) return 1.0 / Screen::RefreshRate();
+    // The UI's pass normally shows the world; without one the world must still reach the window.
+    if (RenderDevice* device = RenderDevice::Current()) device->PresentWorld();
     SDL_GL_SwapWindow(state.window);
     const Clock::time_point shown = Clock::now();
     const int target = Time::TargetFrameRate();

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/TypeList.h"
 
 namespace engine {
 
@@ -141,6 +142,13 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     const RegistryState& state = State();
     const auto found = state.byName.find(name);
     return found == state.byName.end() ? nullptr : found->second;
+}
+
+std::vector<const TypeInfo*> RegisteredTypes() {
+    std::vector<const TypeInfo*> all;
+    for (const auto& type : State().types)
+        all.push_back(type.get());
+    return all;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) {

@@ -33,9 +33,13 @@ float PositiveModulo(float value, float modulus) {
     return r < 0.f ? r + modulus : r;
 }
 
+// Which of the nine slices AddSliced adds.
+enum class Slices { All, Rim, Middle };
+
 // A rectangle sliced nine ways from a disc texture: corners of `radius` take the texture's quarters, the
 // edges and the middle stretch its centre line and texel.
-void AddSliced(UiMesh& mesh, Vector2 min, Vector2 max, float radius, Color color) {
+void AddSliced(UiMesh& mesh, Vector2 min, Vector2 max, float radius, Color color,
+               Slices slices = Slices::All) {
     const float xs[4] = {min.x, min.x + radius, max.x - radius, max.x};
     const float ys[4] = {min.y, min.y + radius, max.y - radius, max.y};
     static constexpr float kUv[4] = {0.f, 0.5f, 0.5f, 1.f};
@@ -43,10 +47,42 @@ void AddSliced(UiMesh& mesh, Vector2 min, Vector2 max, float radius, Color color
         if (ys[row + 1] - ys[row] <= 0.f) continue;
         for (int column = 0; column < 3; ++column) {
             if (xs[column + 1] - xs[column] <= 0.f) continue;
+            const bool middle = row == 1 && column == 1;
+            if ((slices == Slices::Rim && middle) || (slices == Slices::Middle && !middle)) continue;
             mesh.AddQuad({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {kUv[column], kUv[row]},
                          {kUv[column + 1], kUv[row + 1]}, color);
         }
     }
+}
+
+// A nine-sliced rectangle whose middle is left out when `middleHidden` (something opaque lies over it),
+// else drawn as plain colour: the disc textures are opaque white at their centre, and a software
+// rasteriser fills plain colour for much less than it samples a texture.
+void AddRounded(UiPainter& painter, const Texture& texture, Vector2 min, Vector2 max, float radius,
+                Color color, bool middleHidden) {
+    UiMesh& mesh = painter.Scratch();
+    mesh.Clear();
+    AddSliced(mesh, min, max, radius, color, Slices::Rim);
+    painter.AddMesh(mesh, &texture);
+    if (middleHidden) return;
+    mesh.Clear();
+    AddSliced(mesh, min, max, radius, color, Slices::Middle);
+    painter.AddMesh(mesh, nullptr);
+}
+
+// The middle slice of a nine-sliced rectangle lies wholly inside the opaque part of a rounded fill
+// (`fillMin`..`fillMax` with corners of `fillRadius`): one of the two crossing bars its corners leave
+// whole, less a pixel along the fill's outer edges for the texture's soft rim.
+bool MiddleHiddenBy(Vector2 min, Vector2 max, float radius, Vector2 fillMin, Vector2 fillMax,
+                    float fillRadius) {
+    constexpr float kRim = 1.f;
+    const Vector2 lo = min + Vector2(radius), hi = max - Vector2(radius);
+    if (lo.x >= hi.x || lo.y >= hi.y) return true;  // no middle slice at all
+    const auto inside = [&](Vector2 barMin, Vector2 barMax) {
+        return lo.x >= barMin.x && lo.y >= barMin.y && hi.x <= barMax.x && hi.y <= barMax.y;
+    };
+    return inside({fillMin.x + fillRadius, fillMin.y + kRim}, {fillMax.x - fillRadius, fillMax.y - kRim}) ||
+           inside({fillMin.x + kRim, fillMin.y + fillRadius}, {fillMax.x - kRim, fillMax.y - fillRadius});
 }
 
 Color Times(Color a, Color b) {
@@ -80,29 +116,42 @@ const Texture* Image::MainTexture() const {
 void Image::Draw(UiPainter& painter) const {
     const bool shadow = shadowColor.a > 0.f;
     const bool outline = IsRounded() && outlineWidth > 0.f;
+    const UiRect rect = rectTransform().LocalRect();
+    // Where the fill lies, and whether nothing shows through it: then it hides the middles of its
+    // shadow and outline, which need not be drawn.
+    Vector2 fillMin = rect.Min(), fillMax = rect.Max();
+    if (outline) {
+        const float inset = std::min({outlineWidth, rect.width * 0.5f, rect.height * 0.5f});
+        fillMin += Vector2(inset);
+        fillMax -= Vector2(inset);
+    }
+    const float fillRadius = IsRounded() ? RadiusIn(fillMin, fillMax) : 0.f;
+    const bool opaque =
+        type == Type::Simple && !sprite && DrawnColor().a >= 1.f && painter.CurrentAlpha() >= 1.f;
     if (shadow || outline) {
-        const UiRect rect = rectTransform().LocalRect();
         const Color tint = Tint();
         const float alpha = DrawnColor().a;
-        UiMesh& mesh = painter.Scratch();
         if (shadow) {
-            mesh.Clear();
             const Vector2 spread(shadowSoftness);
             const float corner =
                 IsRounded() ? std::min({cornerRadius, rect.width * 0.5f, rect.height * 0.5f}) : 0.f;
             const float radius = corner + shadowSoftness;
             Color color = shadowColor;
             color.a *= alpha;
-            AddSliced(mesh, rect.Min() + shadowOffset - spread, rect.Max() + shadowOffset + spread, radius,
-                      color);
-            painter.AddMesh(mesh, &SoftShadowTexture());
+            const Vector2 min = rect.Min() + shadowOffset - spread, max = rect.Max() + shadowOffset + spread;
+            AddRounded(painter, SoftShadowTexture(), min, max, radius, color,
+                       opaque && MiddleHiddenBy(min, max, radius, fillMin, fillMax, fillRadius));
         }
         if (outline) {
-            mesh.Clear();
             const float radius = std::min({cornerRadius, rect.width * 0.5f, rect.height * 0.5f});
-            AddSliced(mesh, rect.Min(), rect.Max(), radius, Times(outlineColor, tint));
-            painter.AddMesh(mesh, &RoundedCornerTexture());
+            AddRounded(
+                painter, RoundedCornerTexture(), rect.Min(), rect.Max(), radius, Times(outlineColor, tint),
+                opaque && MiddleHiddenBy(rect.Min(), rect.Max(), radius, fillMin, fillMax, fillRadius));
         }
+    }
+    if (IsRounded() && type == Type::Simple) {
+        AddRounded(painter, RoundedCornerTexture(), fillMin, fillMax, fillRadius, DrawnColor(), false);
+        return;
     }
     Graphic::Draw(painter);
 }

@@ -45,6 +45,8 @@ class UiPainter {
 
     // For graphics while they draw: a mesh to fill, and the calls that place it or a text run on screen.
     UiMesh& Scratch() { return scratch_; }
+    // The combined alpha of the canvas groups over the graphic drawing now.
+    float CurrentAlpha() const { return current_ ? current_->alpha : 1.f; }
     void AddMesh(const UiMesh& local, const Texture* texture);
     void AddText(std::string_view text, Vector2 localTopLeft, int fontSize, FontStyle style, Color color);
 

@@ -7,10 +7,17 @@
 
 namespace VornExtension::GUI {
 
+bool AutoMatchCanvas::Turned(int screenWidth, int screenHeight) const {
+    if (!turnWithScreen || screenWidth <= 0 || screenHeight <= 0) return false;
+    return (screenWidth > screenHeight) != (defaultWidth > defaultHeight);
+}
+
 float AutoMatchCanvas::MatchFor(int screenWidth, int screenHeight) const {
-    if (screenHeight <= 0 || defaultHeight <= 0.f) return 0.f;
+    if (screenHeight <= 0 || defaultHeight <= 0.f || defaultWidth <= 0.f) return 0.f;
     const float ratio = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
-    return ratio > defaultWidth / defaultHeight ? 1.f : 0.f;
+    const float design =
+        Turned(screenWidth, screenHeight) ? defaultHeight / defaultWidth : defaultWidth / defaultHeight;
+    return ratio > design ? 1.f : 0.f;
 }
 
 void AutoMatchCanvas::Awake() {
@@ -19,8 +26,16 @@ void AutoMatchCanvas::Awake() {
 }
 
 void AutoMatchCanvas::Match(int screenWidth, int screenHeight) {
-    if (auto* scaler = gameObject().GetComponent<engine::CanvasScaler>())
-        scaler->matchWidthOrHeight = MatchFor(screenWidth, screenHeight);
+    auto* scaler = gameObject().GetComponent<engine::CanvasScaler>();
+    if (!scaler) return;
+    scaler->matchWidthOrHeight = MatchFor(screenWidth, screenHeight);
+    if (!turnWithScreen) return;
+    if (!referenceKept_) {
+        reference_ = scaler->referenceResolution;
+        referenceKept_ = true;
+    }
+    scaler->referenceResolution =
+        Turned(screenWidth, screenHeight) ? engine::Vector2{reference_.y, reference_.x} : reference_;
 }
 
 std::vector<engine::FieldProblem> AutoMatchCanvas::ContentProblems() const {
@@ -35,7 +50,8 @@ std::vector<engine::FieldProblem> AutoMatchCanvas::ContentProblems() const {
 void AutoMatchCanvas::RegisterType() {
     engine::TypeRegistry::Component<AutoMatchCanvas>("AutoMatchCanvas")
         .Field("defaultWidth", &AutoMatchCanvas::defaultWidth)
-        .Field("defaultHeight", &AutoMatchCanvas::defaultHeight);
+        .Field("defaultHeight", &AutoMatchCanvas::defaultHeight)
+        .Field("turnWithScreen", &AutoMatchCanvas::turnWithScreen);
 }
 
 }  // namespace VornExtension::GUI

@@ -69,6 +69,27 @@ TEST_F(PrefsExtensionTest, DateTimeReadsBackTheSameInstant) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+// A fresh run stores its launch, a local time, as a negative number: .NET's binary form keeps the kind in the
+// top two bits, and the local kind's is the sign bit. The ticks below it are the launch in universal time.
+TEST_F(PrefsExtensionTest, ALocalLaunchIsStoredWithItsKindInTheSignBitAndReadsBackAsThatInstant) {
+    // What a run on 2026-12-26 at 10:20:18.0180158 UTC wrote.
+    const std::string stored = "{\"value\":-8584033264674595650}";
+    const DateTime launchUtc(639338772180180158, DateTimeKind::Utc);
+    ASSERT_EQ(launchUtc, DateTime(2026, 12, 26, 10, 20, 18, DateTimeKind::Utc).AddTicks(180158));
+    PlayerPrefs::SetString("last_time_login", stored);
+    const DateTime read = PlayerDatas::LastTimeLogin();
+    EXPECT_EQ(read.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(read.ToUniversalTime(), launchUtc);
+    EXPECT_TRUE(log.Errors().empty()) << "a valid date, whatever its sign";
+
+    PlayerDatas::SetLastTimeLogin(read);
+    EXPECT_EQ(PlayerPrefs::GetString("last_time_login"), stored) << "written back the same";
+    const int64_t bits = launchUtc.ToLocalTime().ToBinary();
+    EXPECT_LT(bits, 0);
+    EXPECT_EQ(static_cast<uint64_t>(bits) >> 62, 2u) << "the local kind";
+    EXPECT_EQ(bits & 0x3FFFFFFFFFFFFFFF, launchUtc.Ticks());
+}
+
 TEST_F(PrefsExtensionTest, UnreadableStoredTextReadsAsTheDefaultAndIsReported) {
     const DateTime fallback(2000, 1, 1);
     const std::vector<std::string> badDates{"yesterday", "{\"value\":\"x\"}", "[1]",

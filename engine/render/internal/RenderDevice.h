@@ -25,7 +25,7 @@ class RenderDevice {
     // How many point lights the lit program takes for one object.
     static constexpr int kMaxPointLights = 4;
     struct UnlitUniforms {
-        int viewProjection, uvTransform, texture, color, cameraPosition, fogColor, fog;
+        int viewProjection, uvTransform, texture, color, cameraPosition, fogColor, fog, dim;
     };
     struct SkyUniforms {
         int inverseViewProjection, top, horizon;
@@ -65,10 +65,15 @@ class RenderDevice {
     bool BindMesh(const Mesh& mesh, int& indexCount);
 
     // Where the world is drawn, `width` × `height` pixels: the window itself when that is its size, else
-    // an offscreen target of that size (kept until the size changes) that EndWorld() scales up to the
+    // an offscreen target of that size (kept until the size changes) that PresentWorld() scales up to the
     // window's `windowWidth` × `windowHeight`. The viewport is set to the target.
     void BeginWorld(int width, int height, int windowWidth, int windowHeight);
     void EndWorld();
+    // The world is in the offscreen target and not yet scaled up to the window.
+    bool WorldPending() const { return presentPending_; }
+    // Scales the world up to the window, turning each colour c into c * keep + add on the way (the UI's
+    // window-wide dims); nothing when the world was drawn into the window itself.
+    void PresentWorld(float keep = 1.f, const Vector3& add = Vector3(0.f));
     // A soft round dot: particles without a material texture.
     const Texture& ParticleDot() const { return *particleDot_; }
 
@@ -91,8 +96,10 @@ class RenderDevice {
     ShaderProgram lit_[2];
     ShaderProgram unlit_[2];
     ShaderProgram sky_;
-    ShaderProgram present_;
-    int presentTexture_ = -1;
+    ShaderProgram present_[2];  // plain, dimmed
+    int presentTexture_[2] = {-1, -1};
+    int presentDim_ = -1;
+    bool presentPending_ = false;
     LitUniforms litUniforms_[2]{};
     UnlitUniforms unlitUniforms_[2]{};
     SkyUniforms skyUniforms_{};

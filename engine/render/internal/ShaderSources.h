@@ -8,8 +8,11 @@ extern const char* const kDesktopPrelude;
 extern const char* const kEsPrelude;
 // Defined after the prelude: the program samples its texture (else its colours alone draw).
 extern const char* const kTextured;
+// Defined for the scale-up: the UI's window-wide dims are applied on the way.
+extern const char* const kDimmed;
 
-// Meshes: one directional light (Lambert, per vertex) over the ambient light, emission, linear distance fog.
+// Meshes: one directional light and up to four point lights (Lambert, per vertex) over the ambient light,
+// emission, linear distance fog.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // Lines, particles, sprites, text and the UI: vertex colours times a texture, optional fog.

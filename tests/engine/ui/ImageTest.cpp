@@ -216,6 +216,53 @@ TEST_F(ImageTest, ShadowAndOutlineDrawUnderTheBodyAndFadeWithIt) {
     EXPECT_FLOAT_EQ(list.Items()[9].corners[0].color.a, 0.5f);
 }
 
+TEST_F(ImageTest, AnOpaqueBodyHidesTheMiddlesOfItsShadowAndOutlineAndMiddlesArePlainColour) {
+    image->type = Image::Type::Simple;
+    image->cornerRadius = 24;
+    image->outlineWidth = 4;
+    image->outlineColor = {1, 1, 0, 1};
+    image->shadowColor = {0, 0, 0, 0.5f};
+    image->shadowSoftness = 10;
+    struct Case {
+        const char* what;
+        float alpha;
+        Vector2 shadowOffset;
+        int shadowMiddles, outlineMiddles;
+    } cases[] = {
+        {"opaque, the shadow just below", 1.f, {0, -6}, 0, 0},
+        {"see-through", 0.8f, {0, -6}, 1, 1},
+        {"opaque, the shadow's middle reaching past the body", 1.f, {0, -40}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        image->color = {0.2f, 0.4f, 1, c.alpha};
+        image->shadowOffset = c.shadowOffset;
+        UiDrawList& list = UiDrawList::Current();
+        list.Clear();
+        UiSystem::Draw();
+        int shadowRims = 0, outlineOrBodyRims = 0, plain = 0;
+        // The plain middles, told apart by colour: the shadow's black, the outline's yellow.
+        int shadowMiddles = 0, outlineMiddles = 0, bodyMiddles = 0;
+        for (const UiDrawItem& item : list.Items()) {
+            if (item.texture == &SoftShadowTexture()) ++shadowRims;
+            if (item.texture == &RoundedCornerTexture()) ++outlineOrBodyRims;
+            if (item.texture) continue;
+            ++plain;
+            const Color color = item.corners[0].color;
+            if (color.r == 0.f) ++shadowMiddles;
+            if (color == Color(1, 1, 0, 1)) ++outlineMiddles;
+            if (color == image->color) ++bodyMiddles;
+            for (const UiVertex& corner : item.corners)
+                EXPECT_EQ(corner.uv, Vector2(0.5f, 0.5f)) << c.what << ": a middle samples the disc's centre";
+        }
+        EXPECT_EQ(shadowRims, 8) << c.what;
+        EXPECT_EQ(outlineOrBodyRims, 16) << c.what;
+        EXPECT_EQ(plain, shadowMiddles + outlineMiddles + bodyMiddles) << c.what;
+        EXPECT_EQ(shadowMiddles, c.shadowMiddles) << c.what;
+        EXPECT_EQ(outlineMiddles, c.outlineMiddles) << c.what;
+        EXPECT_EQ(bodyMiddles, 1) << c.what << ": the body's middle is always drawn";
+    }
+}
+
 TEST(RoundedTexturesTest, TheCornerDiscIsSolidInsideAndClearOutside) {
     const Texture& corner = RoundedCornerTexture();
     const Texture& shadow = SoftShadowTexture();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiQuery.h"
+#include "extension/gui/BaseGUIExtension.h"
 #include "tests/support/GuiTestWorld.h"
 
 using VornExtension::GUI::BaseGUI;
@@ -126,6 +128,19 @@ TEST_F(GUIControllerTest, EveryOpenAndCloseIsToldAndOpenScreensKeepTheirOrder) {
               (std::vector<std::string>{"Open AnimatedGUI", "Open PlainPopupGUI", "Open AnimatedGUI",
                                         "Close AnimatedGUI", "Close AnimatedGUI", "Close PlainPopupGUI"}))
         << "closing a screen already closing is told too";
+}
+
+TEST_F(GUIControllerTest, AllImplementsNamesTheConcreteScreenClassesOnly) {
+    const std::vector<std::string> names = VornExtension::GUI::BaseGUIExtension::AllImplements();
+    auto has = [&](const std::string& name) { return std::ranges::find(names, name) != names.end(); };
+    for (const char* screen : {"AnimatedGUI", "PlainPopupGUI", "PausingGUI", "SecondPausingGUI", "RateGUI"})
+        EXPECT_TRUE(has(screen)) << screen;
+    for (const char* other :
+         {"BaseGUI", "BasePopupGUI", "BasePauseGUI", "GUIAnim", "RateStar", "TransitionGUI"})
+        EXPECT_FALSE(has(other)) << other << " is not a screen one can open";
+    std::vector<std::string> sorted = names;
+    std::ranges::sort(sorted);
+    EXPECT_EQ(std::ranges::adjacent_find(sorted), sorted.end()) << "each name once";
 }
 
 }  // namespace

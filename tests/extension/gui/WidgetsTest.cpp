@@ -74,6 +74,44 @@ TEST_F(WidgetsTest, TheCanvasMatchesWidthOrHeightByTheScreensShape) {
     EXPECT_EQ(scaler->matchWidthOrHeight, 1.f);
 }
 
+TEST_F(WidgetsTest, ATurningCanvasMeetsTheScreensShortSideWhicheverWayItIsHeld) {
+    engine::GameObject* object = engine::GameObject::Create("Play");
+    auto* scaler = object->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1280.f, 720.f};
+    engine::Screen::SetSize(1280, 720);
+    auto* matcher = object->AddComponent<AutoMatchCanvas>();
+    matcher->defaultWidth = 1280.f;
+    matcher->defaultHeight = 720.f;
+    matcher->turnWithScreen = true;
+    struct Case {
+        int width;
+        int height;
+        engine::Vector2 reference;
+        float scale;  // pixels per canvas unit
+    };
+    const std::vector<Case> cases{
+        {1280, 720, {1280.f, 720.f}, 1.f},    // the design
+        {2340, 1080, {1280.f, 720.f}, 1.5f},  // 19.5:9: the height decides
+        {1024, 768, {1280.f, 720.f}, 0.8f},   // 4:3: the width decides
+        {720, 1280, {720.f, 1280.f}, 1.f},    // portrait: controls keep their landscape size
+        {1080, 2340, {720.f, 1280.f}, 1.5f},  // a tall phone held upright
+        {1280, 720, {1280.f, 720.f}, 1.f},    // and back
+    };
+    for (const Case& c : cases) {
+        engine::Screen::SetSize(c.width, c.height);
+        EXPECT_EQ(scaler->referenceResolution, c.reference) << c.width << "x" << c.height;
+        EXPECT_NEAR(scaler->ScaleFactorFor(static_cast<float>(c.width), static_cast<float>(c.height)),
+                    c.scale, 1e-4f)
+            << c.width << "x" << c.height;
+    }
+    // Without the option a portrait screen fits the landscape design across its width, as before.
+    matcher->turnWithScreen = false;
+    scaler->referenceResolution = {1280.f, 720.f};
+    engine::Screen::SetSize(720, 1280);
+    EXPECT_NEAR(scaler->ScaleFactorFor(720.f, 1280.f), 720.f / 1280.f, 1e-4f);
+}
+
 TEST_F(WidgetsTest, AScaledButtonTellsItsClicksAndShrinksWhileHeld) {
     auto* button = Element("playButton")->AddComponent<ButtonScale>();
     button->transition = engine::Selectable::Transition::None;

@@ -8,6 +8,7 @@
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiSystem.h"
 #include "extension/gui/GUIController.h"
+#include "game/flow/DataManagerP.h"
 #include "tests/game/flow/FlowFixture.h"
 
 // The flow fixtures (worlds A and B of three rooms, the managers and the player) with the game's own screens
@@ -31,6 +32,13 @@ class InGameFixture : public FlowFixture {
         for (const char* folder : {"GUI", "Sprites", "Prefabs"})
             fs::create_directory_symlink(fs::absolute(fs::path(ROOMRUN_CONTENT_DIR) / folder), root / folder);
         return root.string();
+    }
+
+    // Starts as a returning player would: the first launch's view choice lies over every other popup and
+    // would take the taps meant for them.
+    void StartGame(const std::string& scene = "Main") {
+        DataManagerP::SetIsSelectedView(true);
+        FlowFixture::StartGame(scene);
     }
 
     static VornExtension::GUI::GUIController& Screens() { return *VornExtension::GUI::GUIController::Ins(); }

@@ -289,6 +289,21 @@ TEST_F(PlayScreensTest, TheFirstLaunchViewChoiceStoresTheViewLogsItAndCloses) {
     }
 }
 
+// The first launch's view choice may open while other popups are up (the rating prompt, the settings): it
+// lies over them and takes the taps.
+TEST_F(PlayScreensTest, TheViewChoiceLiesOverTheOtherPopupsAndTakesTheTap) {
+    DataManagerP::SetIsTPS(true);
+    DataManagerP::SetIsSelectedView(false);
+    for (const char* popup : {"SettingGUIP", "RateGUI", "GiftGUIP"})
+        Services::OpenScreen(popup);
+    ASSERT_NE(OpenScreen<SelectViewGUI>("SelectViewGUI"), nullptr);
+    Settle();
+    Tap("SelectViewGUI/Panel/fpsButton");
+    EXPECT_TRUE(DataManagerP::IsSelectedView());
+    EXPECT_FALSE(DataManagerP::IsTPS());
+    EXPECT_FALSE(IsOpen("SelectViewGUI"));
+}
+
 TEST_F(PlayScreensTest, TheCheatGroupShowsOnlyInTheAdFreeTestModeAndOpensTheMap) {
     struct Case {
         const char* name;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -297,6 +298,111 @@ TEST(WindowScreenshot, PointLightsShadeTheFloorNearThemInBothGlKinds) {
         GTEST_SKIP() << "needs a display; ctest runs this under xvfb-run (label e2e)";
     CheckPointLitFloor(false);
     CheckPointLitFloor(true);
+}
+
+Vector3 Rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
+
+// A quad of `color` blended over `below`.
+Vector3 Over(const Vector3& below, const Color& color) {
+    return glm::mix(below, Rgb(color), color.a);
+}
+
+// Two window-wide dims with quads under, between and over them, then an opaque window-wide quad hiding
+// all but what comes after it. When the world is drawn at a fraction of the window the dims ride on its
+// scale-up and the quads under them are dimmed in their own colour; at full scale they are drawn as
+// quads. The pictures are what blending the list in its order gives, either way.
+TEST(WindowScreenshot, WindowWideDimsDarkenOnlyWhatIsUnderThem) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs a display; ctest runs this under xvfb-run (label e2e)";
+    const Color background{0.2f, 0.6f, 0.4f, 1.f}, under{1.f, 0.f, 0.f, 1.f}, firstDim{0.f, 0.f, 0.2f, 0.5f},
+        between{1.f, 1.f, 0.f, 0.5f}, texel{0.5f, 1.f, 0.f, 1.f}, secondDim{0.1f, 0.1f, 0.1f, 0.6f},
+        over{1.f, 1.f, 1.f, 1.f}, cover{0.3f, 0.2f, 0.1f, 1.f}, after{0.f, 0.f, 1.f, 0.5f};
+    const Texture texture(2, 2, std::vector<std::uint8_t>(16, 255));
+    // The textured quad between the dims: a yellow-green texture under a half-transparent tint.
+    std::vector<std::uint8_t> rgba;
+    for (int i = 0; i < 4; ++i)
+        rgba.insert(rgba.end(), {128, 255, 0, 255});
+    const Texture tinted(2, 2, std::move(rgba));
+    const Color tint{1.f, 1.f, 1.f, 0.5f};
+    const float texelRed = 128.f / 255.f;
+    for (const float scale : {0.5f, 1.f}) {
+        SCOPED_TRACE(scale < 1.f ? "world at half scale" : "world at full scale");
+        ASSERT_TRUE(Window::Create(WindowOptions{.vsync = false, .renderScale = scale}));
+        const std::filesystem::path folder = ::testing::TempDir();
+        const std::filesystem::path shots[2] = {folder / "dims.png", folder / "dims_covered.png"};
+        {
+            Engine engine;
+            LogCapture log;
+            RenderSystem::Install(engine);
+            GameObject* cameraObject = GameObject::Create("Main Camera");
+            cameraObject->SetTag(Camera::kMainCameraTag);
+            auto* camera = cameraObject->AddComponent<Camera>();
+            camera->clearFlags = CameraClearFlags::SolidColor;
+            camera->backgroundColor = background;
+            bool covered = false;
+            engine.AddHook(
+                FramePhase::Render,
+                [&] {
+                    UiDrawList& ui = UiDrawList::Current();
+                    const float w = static_cast<float>(Screen::Width()),
+                                h = static_cast<float>(Screen::Height());
+                    ui.AddQuad({100.f, 100.f, 200.f, 200.f}, under);
+                    ui.AddQuad({0.f, 0.f, w, h}, firstDim);
+                    ui.AddQuad({400.f, 100.f, 200.f, 200.f}, between);
+                    ui.AddQuad({400.f, 400.f, 200.f, 200.f}, tint, &tinted);
+                    ui.AddQuad({-10.f, -10.f, w + 20.f, h + 20.f}, secondDim);
+                    ui.AddQuad({700.f, 100.f, 200.f, 200.f}, over, &texture);
+                    if (!covered) return;
+                    ui.AddQuad({0.f, 0.f, w, h}, cover);
+                    ui.AddQuad({1000.f, 100.f, 200.f, 200.f}, after);
+                },
+                RenderSystem::kSceneOrder + 1);
+            for (const std::filesystem::path& shot : shots) {
+                std::filesystem::remove(shot);
+                RenderSystem::RequestScreenshot(shot, Time::FrameCount());
+                engine.Tick();
+                Window::Swap();
+                covered = true;
+            }
+            EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+        }
+        Window::Destroy();
+        LogCapture log;
+        const auto dims = [&](const Vector3& c) { return Over(Over(c, firstDim), secondDim); };
+        const Vector3 texturedBetween = Over(Over(Rgb(background), firstDim),
+                                             {texelRed * tint.r, texel.g * tint.g, texel.b * tint.b, tint.a});
+        struct Spot {
+            const char* what;
+            int x, y;
+            Vector3 want;
+        };
+        const Spot open[] = {
+            {"the world under both dims", 1100, 600, dims(Rgb(background))},
+            {"a quad under both dims", 200, 200, dims(Rgb(under))},
+            {"a translucent quad between them", 500, 200,
+             Over(Over(Over(Rgb(background), firstDim), between), secondDim)},
+            {"a textured quad between them", 500, 500, Over(texturedBetween, secondDim)},
+            {"a quad over both", 800, 200, Rgb(over)},
+        };
+        const Spot hidden[] = {
+            {"the opaque window-wide quad", 200, 200, Rgb(cover)},
+            {"it covers the quad drawn before it", 800, 200, Rgb(cover)},
+            {"a quad after it", 1100, 200, Over(Rgb(cover), after)},
+        };
+        for (int frame = 0; frame < 2; ++frame) {
+            const std::shared_ptr<Sprite> shot = LoadPng(shots[frame], "screenshot");
+            ASSERT_NE(shot, nullptr);
+            for (const Spot& spot :
+                 frame == 0 ? std::span<const Spot>(open) : std::span<const Spot>(hidden)) {
+                const Vector3 want = spot.want * 255.f;
+                ExpectPixel(*shot, spot.x, spot.y, static_cast<int>(std::lround(want.r)),
+                            static_cast<int>(std::lround(want.g)), static_cast<int>(std::lround(want.b)),
+                            spot.what, 3);
+            }
+        }
+    }
 }
 
 }  // namespace
