@@ -242,9 +242,9 @@ ExitCode GameApp::RunEngine() {
     }
     Log::Info(fmt::format("roomrun stops after {} frames", Time::FrameCount()));
     if (windowed) tally.Report();
-    if (RenderSystem::ScreenshotPending())
-        Log::Warning(fmt::format("The screenshot '{}' was not taken: the run ended before frame {}",
-                                 options_.screenshot.string(), options_.screenshotFrame.value_or(0)));
+    for (const std::filesystem::path& file : RenderSystem::PendingScreenshots())
+        Log::Warning(
+            fmt::format("The screenshot '{}' was not taken: the run ended before its frame", file.string()));
 
     if (!options_.stateOut.empty() && !StateReport::Write(options_.stateOut)) return ExitCode::Fatal;
     return ExitCode::Ok;

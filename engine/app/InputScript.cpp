@@ -20,7 +20,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array kActions{"key",  "key_down", "key_up", "state", "quit",
+constexpr std::array kActions{"key",  "key_down", "key_up", "state", "screenshot", "quit",
                               "move", "look",     "jump",   "hold",  "tap"};
 // Far beyond any run, and still exact as a double.
 constexpr double kLastFrame = 1e15;
@@ -61,7 +61,7 @@ std::string ReadAction(const Json& line, InputScriptAction& action) {
     if (name == "move") return ReadVector(value, 1.0, action.vector);  // a stick: the unit disc
     if (name == "look") return ReadVector(value, kMaxLookPixels, action.vector);
     if (name == "jump" || name == "quit") return value == Json(true) ? "" : "takes true";
-    if (name == "tap" || name == "state") return ReadText(value, action.text);
+    if (name == "tap" || name == "state" || name == "screenshot") return ReadText(value, action.text);
     if (name == "hold") {
         if (std::string error = ReadText(value, action.text); !error.empty()) return error;
         const auto forFrames = line.find("for");
@@ -121,7 +121,7 @@ std::string ReadLine(std::string_view text, int fps, InputScriptAction& action) 
         if (!IsAction(key))
             return fmt::format(
                 "unknown action '{}' (actions: key, key_down, key_up, move, look, jump, hold, tap, "
-                "state, quit)",
+                "state, screenshot, quit)",
                 key);
         if (!found.empty())
             return fmt::format("has two actions, '{}' and '{}'; give one per line", found, key);
@@ -192,10 +192,11 @@ bool InputScript::CheckGameValues() const {
 bool InputScript::CheckStateFiles(const std::filesystem::path& store) const {
     bool ok = true;
     for (const InputScriptAction& action : actions_) {
-        if (action.name != "state") continue;
+        if (action.name != "state" && action.name != "screenshot") continue;
         const std::string problem = OutputFile::Problem(action.text, store);
         if (problem.empty()) continue;
-        Log::Error(fmt::format("Input script '{}' line {}: 'state' {}", fileName_, action.line, problem));
+        Log::Error(
+            fmt::format("Input script '{}' line {}: '{}' {}", fileName_, action.line, action.name, problem));
         ok = false;
     }
     return ok;

@@ -5,6 +5,7 @@
 #include "engine/app/InputScriptActions.h"
 #include "engine/app/StateReport.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -31,6 +32,8 @@ void InputScriptPlayer::Apply(const InputScriptAction& action) {
         InputSystem::ReleaseKey(action.key);
     } else if (action.name == "state") {
         StateReport::Write(action.text);
+    } else if (action.name == "screenshot") {
+        RenderSystem::RequestScreenshot(action.text, frame_);
     } else if (action.name == "quit") {
         quit_ = true;
     } else {

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,8 +29,8 @@ struct SystemState {
     const Engine* installedIn = nullptr;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<OverlayRenderer> overlay;
-    std::filesystem::path screenshotFile;
-    long long screenshotFrame = -1;
+    // Taken in frame order; a run may ask for several (--screenshot and the input script's).
+    std::vector<std::pair<long long, std::filesystem::path>> screenshots;
 };
 
 SystemState& State() {
@@ -46,10 +49,11 @@ void DrawOverlay() {
     if (!device) return;
     SystemState& state = State();
     state.overlay->Draw(*device, UiDrawList::Current());
-    if (state.screenshotFrame >= 0 && Time::FrameCount() == state.screenshotFrame) {
-        WriteScreenshot(*device, state.screenshotFile);
-        state.screenshotFrame = -1;
-    }
+    std::erase_if(state.screenshots, [device](const std::pair<long long, std::filesystem::path>& shot) {
+        if (shot.first != Time::FrameCount()) return false;
+        WriteScreenshot(*device, shot.second);
+        return true;
+    });
 }
 }  // namespace
 
@@ -79,13 +83,18 @@ void RenderSystem::RequestScreenshot(const std::filesystem::path& file, long lon
             fmt::format("Screenshots need a window; '{}' is not taken in a headless run", file.string()));
         return;
     }
-    SystemState& state = State();
-    state.screenshotFile = file;
-    state.screenshotFrame = frame;
+    State().screenshots.emplace_back(frame, file);
+}
+
+std::vector<std::filesystem::path> RenderSystem::PendingScreenshots() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& shot : State().screenshots)
+        if (shot.first >= Time::FrameCount()) files.push_back(shot.second);
+    return files;
 }
 
 bool RenderSystem::ScreenshotPending() {
-    return State().screenshotFrame >= 0;
+    return !PendingScreenshots().empty();
 }
 
 }  // namespace engine

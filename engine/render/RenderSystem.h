@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <vector>
 
 namespace engine {
 
@@ -20,10 +21,12 @@ class RenderSystem {
 
     static void Install(Engine& engine);
 
-    // Writes a PNG of what frame `frame` (Time::FrameCount() during it, from 0) drew, after its UI.
-    // Windowed runs only; a headless run warns once that no picture is taken.
+    // Writes a PNG of what frame `frame` (Time::FrameCount() during it, from 0) drew, after its UI. Each
+    // request is kept, so one run can take several pictures. Windowed runs only; a headless run warns that
+    // no picture is taken.
     static void RequestScreenshot(const std::filesystem::path& file, long long frame);
-    // A screenshot is requested and its frame has not been drawn yet.
+    // The files of requested screenshots whose frame has not been drawn yet, in the order asked.
+    static std::vector<std::filesystem::path> PendingScreenshots();
     static bool ScreenshotPending();
 };
 

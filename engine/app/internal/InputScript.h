@@ -24,9 +24,9 @@ class InputScript {
     // the line; false when there was one.
     bool CheckGameValues() const;
 
-    // The files of the `state` actions, checked as the state file is (OutputFile::Problem) against the
-    // preferences store `store`. Every bad line is logged as an error naming the file and the line; false
-    // when there was one.
+    // The files of the `state` and `screenshot` actions, checked as the state file is (OutputFile::Problem)
+    // against the preferences store `store`. Every bad line is logged as an error naming the file and the
+    // line; false when there was one.
     bool CheckStateFiles(const std::filesystem::path& store) const;
 
     // In frame order; lines of the same frame keep their order in the file.

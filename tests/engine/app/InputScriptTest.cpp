@@ -37,11 +37,12 @@ TEST_F(InputScriptTest, ReadsEveryActionWithItsValue) {
         "{\"frame\":52,\"key_up\":\"v\"}\n"
         "{\"frame\":60,\"tap\":\"ReviveGUI/acceptButton\"}\n"
         "{\"frame\":70,\"state\":\"out/s.json\"}\n"
+        "{\"frame\":80,\"screenshot\":\"out/80.png\"}\n"
         "{\"frame\":900,\"quit\":true}";
     const auto script = InputScript::Parse(text, "moves.jsonl", 60);
     ASSERT_TRUE(script);
     const auto& a = script->Actions();
-    ASSERT_EQ(a.size(), 10u);
+    ASSERT_EQ(a.size(), 11u);
     EXPECT_EQ(a[0].name, "move");
     EXPECT_EQ(a[0].vector, Vector2(0.f, 1.f));
     EXPECT_EQ(a[1].name, "jump");
@@ -57,8 +58,10 @@ TEST_F(InputScriptTest, ReadsEveryActionWithItsValue) {
     EXPECT_EQ(a[6].key, KeyCode::V);
     EXPECT_EQ(a[7].text, "ReviveGUI/acceptButton");
     EXPECT_EQ(a[8].text, "out/s.json");
-    EXPECT_EQ(a[9].name, "quit");
-    EXPECT_EQ(a[9].frame, 900);
+    EXPECT_EQ(a[9].name, "screenshot");
+    EXPECT_EQ(a[9].text, "out/80.png");
+    EXPECT_EQ(a[10].name, "quit");
+    EXPECT_EQ(a[10].frame, 900);
     EXPECT_TRUE(log.Errors().empty());
 }
 
@@ -185,23 +188,28 @@ TEST_F(InputScriptTest, MovesStayInTheUnitDiscAndLooksWithinAScreenKeepingTheirD
 }
 
 // A `state` line that names the preferences store or a device would replace it: refused before the run.
-TEST_F(InputScriptTest, StateLinesNamingTheStoreOrWhatIsNotAFileAreRefusedByLine) {
+TEST_F(InputScriptTest, StateAndScreenshotLinesNamingTheStoreOrWhatIsNotAFileAreRefusedByLine) {
     const std::string store = "/tmp/roomrun-data/prefs.db";
     const auto script = InputScript::Parse(fmt::format("{{\"frame\":1,\"state\":\"/tmp/s.json\"}}\n"
                                                        "{{\"frame\":2,\"state\":\"{}\"}}\n"
                                                        "{{\"frame\":3,\"state\":\"/dev/null\"}}\n"
-                                                       "{{\"frame\":4,\"state\":\"{}-wal\"}}\n",
-                                                       store, store),
+                                                       "{{\"frame\":4,\"state\":\"{}-wal\"}}\n"
+                                                       "{{\"frame\":5,\"screenshot\":\"/tmp/5.png\"}}\n"
+                                                       "{{\"frame\":6,\"screenshot\":\"{}\"}}\n",
+                                                       store, store, store),
                                            "states.jsonl", 60);
     ASSERT_TRUE(script);
     EXPECT_FALSE(script->CheckStateFiles(store));
-    ASSERT_EQ(log.Errors().size(), 3u);
+    ASSERT_EQ(log.Errors().size(), 4u);
     EXPECT_NE(log.Errors()[0].find("'states.jsonl' line 2: 'state' '" + store + "' is the preferences store"),
               std::string::npos)
         << log.Errors()[0];
     EXPECT_NE(log.Errors()[1].find("line 3: 'state' '/dev/null' is not a regular file"), std::string::npos)
         << log.Errors()[1];
     EXPECT_NE(log.Errors()[2].find("line 4:"), std::string::npos) << log.Errors()[2];
+    EXPECT_NE(log.Errors()[3].find("line 6: 'screenshot' '" + store + "' is the preferences store"),
+              std::string::npos)
+        << log.Errors()[3];
 }
 
 TEST_F(InputScriptTest, AnUnreadableFileIsAnError) {

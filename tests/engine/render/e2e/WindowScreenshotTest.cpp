@@ -160,6 +160,54 @@ TEST(WindowScreenshot, ARedBoxOnABlueSkyWithTheUiOnTop) {
     ExpectPixel(*shot, 50, 50, 0, 255, 0, "the UI quad over the scene, bottom left", 40);
 }
 
+// A run may ask for several pictures at once (the --screenshot option and an input script's): each is taken
+// at its own frame, whatever order they were asked in, and one asked for a frame never reached stays pending.
+TEST(WindowScreenshot, EveryRequestedPictureIsTakenAtItsOwnFrame) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs a display; ctest runs this under xvfb-run (label e2e)";
+    ASSERT_TRUE(Window::Create(WindowOptions{.vsync = false}));
+    const std::filesystem::path folder = ::testing::TempDir();
+    const std::filesystem::path second = folder / "render_frame_2.png", first = folder / "render_frame_1.png",
+                                never = folder / "render_frame_9.png";
+    for (const auto& file : {first, second, never})
+        std::filesystem::remove(file);
+    {
+        Engine engine;
+        LogCapture log;
+        RenderSystem::Install(engine);
+        // The UI quad is red in frame 1 and green in frame 2.
+        engine.AddHook(
+            FramePhase::Render,
+            [] {
+                const bool red = Time::FrameCount() == 1;
+                UiDrawList::Current().AddQuad({0.f, 0.f, 100.f, 100.f},
+                                              {red ? 1.f : 0.f, red ? 0.f : 1.f, 0.f, 1.f});
+            },
+            RenderSystem::kSceneOrder + 1);
+        RenderSystem::RequestScreenshot(second, 2);
+        RenderSystem::RequestScreenshot(never, 9);
+        RenderSystem::RequestScreenshot(first, 1);
+        for (int i = 0; i < 3; ++i) {
+            engine.Tick();
+            Window::Swap();
+        }
+        EXPECT_EQ(RenderSystem::PendingScreenshots(), std::vector<std::filesystem::path>{never});
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    }
+    Window::Destroy();
+    LogCapture log;
+    const struct {
+        std::filesystem::path file;
+        int r, g;
+    } cases[] = {{first, 255, 0}, {second, 0, 255}};
+    for (const auto& c : cases) {
+        const std::shared_ptr<Sprite> shot = LoadPng(c.file, "screenshot");
+        ASSERT_NE(shot, nullptr) << c.file;
+        ExpectPixel(*shot, 50, 50, c.r, c.g, 0, c.file.c_str(), 40);
+    }
+    EXPECT_FALSE(std::filesystem::exists(never));
+}
+
 TEST(WindowScreenshot, OpenGlEsDrawsWhatDesktopGlDraws) {
     if (!std::getenv("DISPLAY"))
         GTEST_SKIP() << "needs a display; ctest runs this under xvfb-run (label e2e)";

@@ -1,0 +1,21 @@
+# Checks the colour of one pixel of a PNG: (x, y) from the top left, `rgb` as "<r>;<g>;<b>" each within
+# `tolerance` (0..255), read with png_probe. `what` names the picture in the failure.
+function(check_pixel probe png x y rgb tolerance what)
+  if(NOT EXISTS ${png})
+    message(FATAL_ERROR "${what}: no picture ${png}")
+  endif()
+  execute_process(COMMAND ${probe} ${png} ${x} ${y} RESULT_VARIABLE code OUTPUT_VARIABLE actual_rgb
+                  ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "png_probe failed on ${png}: ${err}")
+  endif()
+  string(REPLACE " " ";" actual_rgb "${actual_rgb}")
+  foreach(i RANGE 2)
+    list(GET actual_rgb ${i} actual)
+    list(GET rgb ${i} expected)
+    math(EXPR difference "${actual} - ${expected}")
+    if(difference LESS -${tolerance} OR difference GREATER ${tolerance})
+      message(FATAL_ERROR "${what}: pixel (${x}, ${y}) is ${actual_rgb}, expected ${rgb} within ${tolerance}")
+    endif()
+  endforeach()
+endfunction()
