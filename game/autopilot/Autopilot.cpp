@@ -309,6 +309,9 @@ bool Autopilot::WaitHolds(const AutopilotWaypoint& waypoint) {
             return !object->gameObject().ActiveInHierarchy();
         case AutopilotCondition::Screen:
             return ScreenOpen(waypoint.screen);
+        case AutopilotCondition::Leaves:
+            return glm::distance(object->Position(), roomRoot_->TransformPoint(waypoint.to)) >
+                   waypoint.within;
     }
     return true;
 }

@@ -12,7 +12,7 @@ constexpr const char* kRouteSuffix = ".route";
 bool NeedsObject(AutopilotCondition until) {
     return until == AutopilotCondition::Arrives || until == AutopilotCondition::Rests ||
            until == AutopilotCondition::Moves || until == AutopilotCondition::Shows ||
-           until == AutopilotCondition::Hides;
+           until == AutopilotCondition::Hides || until == AutopilotCondition::Leaves;
 }
 
 void CheckWaypoint(const AutopilotWaypoint& waypoint, const std::string& at,

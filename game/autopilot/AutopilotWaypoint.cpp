@@ -19,7 +19,8 @@ void RegisterAutopilotCondition() {
                                                     {"Moves", AutopilotCondition::Moves},
                                                     {"Shows", AutopilotCondition::Shows},
                                                     {"Hides", AutopilotCondition::Hides},
-                                                    {"Screen", AutopilotCondition::Screen}});
+                                                    {"Screen", AutopilotCondition::Screen},
+                                                    {"Leaves", AutopilotCondition::Leaves}});
 }
 
 void AutopilotWaypoint::RegisterType() {
