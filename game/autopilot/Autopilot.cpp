@@ -311,6 +311,16 @@ bool Autopilot::WaitHolds(const AutopilotWaypoint& waypoint) {
             return !object || !object->gameObject().ActiveInHierarchy();
         case AutopilotCondition::Screen:
             return ScreenOpen(waypoint.screen);
+        case AutopilotCondition::Spawns: {
+            // Counted from the fewest, so a puff that goes back to its pool before the next is spawned
+            // does not hide the next one.
+            const int children = object->ChildCount();
+            const bool seen = watchedSeen_;
+            watchedSeen_ = true;
+            if (seen && children > watchedChildren_) return true;
+            watchedChildren_ = seen ? std::min(watchedChildren_, children) : children;
+            return false;
+        }
         case AutopilotCondition::Leaves:
             return glm::distance(object->Position(), roomRoot_->TransformPoint(waypoint.to)) >
                    waypoint.within;

@@ -81,5 +81,6 @@ class Autopilot : public engine::Component {
     int watchedStill_ = 0;  // frames the watched object has stood still
     bool watchedSeen_ = false;
     engine::Vector3 watchedLast_{0.f};
+    int watchedChildren_ = 0;  // the fewest children the watched object has had since the wait began
     engine::Vector2 stick_{0.f, 0.f};
 };

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiQuery.h"
+#include "extension/gui/BaseGUI.h"
 #include "extension/gui/GUIController.h"
 
 namespace {
@@ -32,6 +34,12 @@ std::string_view AnswerOf(std::string_view screen) {
     return {};
 }
 
+int DrawOrder(const std::string& screen) {
+    VornExtension::GUI::BaseGUI* gui = VornExtension::GUI::GUIController::Ins()->FindGUI(screen);
+    const engine::Canvas* canvas = gui ? gui->MainCanvas() : nullptr;
+    return canvas ? canvas->sortingOrder : 0;
+}
+
 }  // namespace
 
 bool AutopilotScreens::GameComplete() {
@@ -46,14 +54,19 @@ bool AutopilotScreens::Answer(long long frame, std::string_view keep) {
         screen = kHouseAd;
         button = kHouseAdClose;
     } else {
+        // The screen drawn on top takes the taps: the highest canvas order, the one opened last among equals
+        // (the first launch's view choice lies over a stage clear opened after it).
         const std::vector<std::string> open = VornExtension::GUI::GUIController::OpenGUIs();
-        for (auto it = open.rbegin(); it != open.rend(); ++it) {
-            if (*it == keep) continue;
-            if (const std::string_view answer = AnswerOf(*it); !answer.empty()) {
-                screen = *it;
-                button = answer;
-                break;
-            }
+        int top = 0;
+        for (const std::string& name : open) {
+            if (name == keep) continue;
+            const std::string_view answer = AnswerOf(name);
+            if (answer.empty()) continue;
+            const int order = DrawOrder(name);
+            if (!screen.empty() && order < top) continue;
+            screen = name;
+            button = answer;
+            top = order;
         }
     }
     if (screen.empty()) {

@@ -20,6 +20,7 @@ void RegisterAutopilotCondition() {
                                                     {"Shows", AutopilotCondition::Shows},
                                                     {"Hides", AutopilotCondition::Hides},
                                                     {"Screen", AutopilotCondition::Screen},
+                                                    {"Spawns", AutopilotCondition::Spawns},
                                                     {"Leaves", AutopilotCondition::Leaves}});
 }
 

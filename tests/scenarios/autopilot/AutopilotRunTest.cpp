@@ -151,4 +151,26 @@ TEST_F(AutopilotRun, NamesTheRoomItCannotFinishAndWhereItStopped) {
     EXPECT_EQ(Sent("reach_room"), (std::vector<std::string>{"w1_room_2", "w1_room_3"}));
 }
 
+// A wait for a spawn counts from the moment it begins: the checkpoint's own parts, there all along, are no
+// spawn, so a route that waits for one under it stops at that wait when its time is up. (The planter tower's
+// route in the full run above shows the other side: it crosses each seed lane only after the planter's puff.)
+TEST_F(AutopilotRun, AWaitForASpawnIgnoresTheChildrenAlreadyThere) {
+    const fs::path content = work / "content";
+    fs::create_directories(content.parent_path());
+    fs::copy(ROOMRUN_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::ofstream(content / "Rooms/World1/w1_room_1.route.json")
+        << R"({"type": "AutopilotRoute", "room": "Datas/Rooms/World1/Room1",
+               "waypoints": [{"step": "Wait", "until": "Spawns", "object": "CheckPoint", "timeout": 2},
+                             {"step": "Move", "to": [0, 0, 6.5]}]})";
+
+    ASSERT_EQ(Run(content), engine::ExitCode::Ok);
+
+    ASSERT_TRUE(completed.has_value());
+    EXPECT_FALSE(*completed);
+    ASSERT_EQ(Said("could not finish "), std::vector<std::string>{"w1_room_1:"})
+        << testing::PrintToString(said);
+    EXPECT_NE(said.back().find("at waypoint 0 (Wait)"), std::string::npos) << said.back();
+    EXPECT_NE(said.back().find("did not get done within 2 s"), std::string::npos) << said.back();
+}
+
 }  // namespace
