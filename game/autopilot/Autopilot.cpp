@@ -224,7 +224,9 @@ bool Autopilot::RunWaypoint(PlayerP& player) {
         GiveUp(fmt::format("it did not get done within {} s", waypoint.timeout));
         return true;
     }
-    if (!waypoint.object.empty() && !RoomObject(waypoint.object)) {
+    // A Hides wait also holds once its object has left the room (a piece gone back to its pool).
+    const bool mayLeave = waypoint.step == AutopilotStep::Wait && waypoint.until == AutopilotCondition::Hides;
+    if (!waypoint.object.empty() && !mayLeave && !RoomObject(waypoint.object)) {
         GiveUp(fmt::format("the room has no object '{}'", waypoint.object));
         return true;
     }
@@ -306,7 +308,7 @@ bool Autopilot::WaitHolds(const AutopilotWaypoint& waypoint) {
         case AutopilotCondition::Shows:
             return object->gameObject().ActiveInHierarchy();
         case AutopilotCondition::Hides:
-            return !object->gameObject().ActiveInHierarchy();
+            return !object || !object->gameObject().ActiveInHierarchy();
         case AutopilotCondition::Screen:
             return ScreenOpen(waypoint.screen);
         case AutopilotCondition::Spawns: {
@@ -319,6 +321,9 @@ bool Autopilot::WaitHolds(const AutopilotWaypoint& waypoint) {
             watchedChildren_ = seen ? std::min(watchedChildren_, children) : children;
             return false;
         }
+        case AutopilotCondition::Leaves:
+            return glm::distance(object->Position(), roomRoot_->TransformPoint(waypoint.to)) >
+                   waypoint.within;
     }
     return true;
 }

@@ -12,7 +12,8 @@ constexpr const char* kRouteSuffix = ".route";
 bool NeedsObject(AutopilotCondition until) {
     return until == AutopilotCondition::Arrives || until == AutopilotCondition::Rests ||
            until == AutopilotCondition::Moves || until == AutopilotCondition::Shows ||
-           until == AutopilotCondition::Hides || until == AutopilotCondition::Spawns;
+           until == AutopilotCondition::Hides || until == AutopilotCondition::Spawns ||
+           until == AutopilotCondition::Leaves;
 }
 
 void CheckWaypoint(const AutopilotWaypoint& waypoint, const std::string& at,

@@ -20,7 +20,8 @@ void RegisterAutopilotCondition() {
                                                     {"Shows", AutopilotCondition::Shows},
                                                     {"Hides", AutopilotCondition::Hides},
                                                     {"Screen", AutopilotCondition::Screen},
-                                                    {"Spawns", AutopilotCondition::Spawns}});
+                                                    {"Spawns", AutopilotCondition::Spawns},
+                                                    {"Leaves", AutopilotCondition::Leaves}});
 }
 
 void AutopilotWaypoint::RegisterType() {

@@ -24,6 +24,7 @@ enum class AutopilotCondition {
     Hides,    // `object` becomes inactive
     Screen,   // the screen named `screen` is open
     Spawns,   // `object` gets a new child after the wait began (a bot's muzzle puffs as it shoots)
+    Leaves,   // `object` is farther than `within` from `to` (a guard walked off, a bot ran away)
 };
 
 void RegisterAutopilotStep();

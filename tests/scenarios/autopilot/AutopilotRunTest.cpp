@@ -173,4 +173,41 @@ TEST_F(AutopilotRun, AWaitForASpawnIgnoresTheChildrenAlreadyThere) {
     EXPECT_NE(said.back().find("did not get done within 2 s"), std::string::npos) << said.back();
 }
 
+// A Leaves wait holds while its object is farther than `within` from the point and not before, and a Hides
+// wait on an object still in the room and active waits on. The room's checkpoint (at local [0, 0, -5]) stands
+// still, so each route either passes its first waypoint at once and stops at the second's timeout, or stops
+// at the first. (The haunted hall's route in the full run waits for bricks gone back to their pool.)
+TEST_F(AutopilotRun, LeavesAndHidesWaitsHoldOnlyOnceTheirObjectIsAwayOrGone) {
+    struct Case {
+        const char* wait;
+        const char* stopsAt;
+    };
+    const Case cases[] = {
+        {R"({"step": "Wait", "until": "Leaves", "object": "CheckPoint", "to": [0, 0, 5], "within": 3})",
+         "at waypoint 1 (Wait)"},
+        {R"({"step": "Wait", "until": "Leaves", "object": "CheckPoint", "to": [0, 0, -4], "within": 3})",
+         "at waypoint 0 (Wait)"},
+        {R"({"step": "Wait", "until": "Hides", "object": "CheckPoint"})", "at waypoint 0 (Wait)"},
+    };
+    const fs::path content = work / "content";
+    fs::create_directories(content.parent_path());
+    fs::copy(ROOMRUN_CONTENT_DIR, content, fs::copy_options::recursive);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wait);
+        std::string wait = c.wait;
+        wait.insert(wait.size() - 1, R"(, "timeout": 2)");
+        std::ofstream(content / "Rooms/World1/w1_room_1.route.json")
+            << R"({"type": "AutopilotRoute", "room": "Datas/Rooms/World1/Room1", "waypoints": [)" << wait
+            << R"(, {"step": "Wait", "until": "Seconds", "seconds": 5, "timeout": 1}]})";
+
+        ASSERT_EQ(Run(content), engine::ExitCode::Ok);
+
+        ASSERT_TRUE(completed.has_value());
+        EXPECT_FALSE(*completed);
+        ASSERT_EQ(Said("could not finish "), std::vector<std::string>{"w1_room_1:"})
+            << testing::PrintToString(said);
+        EXPECT_NE(said.back().find(c.stopsAt), std::string::npos) << said.back();
+    }
+}
+
 }  // namespace
