@@ -1,6 +1,8 @@
 #include "game/flow/AppManagerP.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/resources/TypeRegistry.h"
@@ -33,6 +35,9 @@ void AppManagerP::OnLoadingClosed() {
 
 void AppManagerP::CheckShowSelectView() {
     if (DataManagerP::IsSelectedView()) return;
+    // The bot preview asks for the view with a screen of its own; a second choice would hide its models.
+    const std::vector<std::string> open = Services::OpenScreens();
+    if (std::find(open.begin(), open.end(), "SelectBotViewGUI") != open.end()) return;
     Services::OpenScreen("SelectViewGUI");
     DataManagerP::SetIsSelectedView(true);
 }
