@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
@@ -65,6 +66,8 @@ RenderDevice::~RenderDevice() {
     particleDot_.reset();
     if (dynamicArray_) gl.DeleteVertexArrays(1, &dynamicArray_);
     if (dynamicBuffer_) gl.DeleteBuffers(1, &dynamicBuffer_);
+    if (overlayArray_) gl.DeleteVertexArrays(1, &overlayArray_);
+    if (overlayBuffer_) gl.DeleteBuffers(1, &overlayBuffer_);
     if (emptyArray_) gl.DeleteVertexArrays(1, &emptyArray_);
     ReleaseTarget();
 }
@@ -113,19 +116,23 @@ bool RenderDevice::Build(const char* prelude, std::string& error) {
     presentDim_ = present_[1].Uniform("uDim");
     skyUniforms_ = {sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uTop"), sky_.Uniform("uHorizon")};
 
-    gl.GenVertexArrays(1, &dynamicArray_);
-    gl.GenBuffers(1, &dynamicBuffer_);
-    gl.BindVertexArray(dynamicArray_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
-    constexpr GLsizei stride = sizeof(DynamicVertex);
-    gl.EnableVertexAttribArray(0);
-    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
-    gl.EnableVertexAttribArray(1);
-    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<const void*>(3 * sizeof(float)));
-    gl.EnableVertexAttribArray(2);
-    gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                           reinterpret_cast<const void*>(5 * sizeof(float)));
+    // Two streams of DynamicVertex: the world's lines and particles, and the UI.
+    for (auto [array, buffer] :
+         {std::pair{&dynamicArray_, &dynamicBuffer_}, std::pair{&overlayArray_, &overlayBuffer_}}) {
+        gl.GenVertexArrays(1, array);
+        gl.GenBuffers(1, buffer);
+        gl.BindVertexArray(*array);
+        gl.BindBuffer(GL_ARRAY_BUFFER, *buffer);
+        constexpr GLsizei stride = sizeof(DynamicVertex);
+        gl.EnableVertexAttribArray(0);
+        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+        gl.EnableVertexAttribArray(1);
+        gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<const void*>(3 * sizeof(float)));
+        gl.EnableVertexAttribArray(2);
+        gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<const void*>(5 * sizeof(float)));
+    }
     gl.GenVertexArrays(1, &emptyArray_);
     gl.BindVertexArray(0);
     particleDot_ = MakeDot();
@@ -373,6 +380,27 @@ void RenderDevice::DrawDynamic(const std::vector<DynamicVertex>& vertices) {
     ++stats.uploads;
     stats.uploadBytes += static_cast<long long>(bytes);
     gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void RenderDevice::UploadOverlay(const std::vector<DynamicVertex>& vertices) {
+    if (vertices.empty()) return;
+    BindVertexArray(overlayArray_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, overlayBuffer_);
+    const size_t bytes = vertices.size() * sizeof(DynamicVertex);
+    // New storage each frame: the last frame's draws from the old may still be queued.
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices.data(), GL_STREAM_DRAW);
+    RenderStats& stats = RenderStats::Counting();
+    ++stats.uploads;
+    stats.uploadBytes += static_cast<long long>(bytes);
+}
+
+void RenderDevice::DrawOverlay(size_t first, size_t count) {
+    if (count == 0) return;
+    BindVertexArray(overlayArray_);
+    RenderStats& stats = RenderStats::Counting();
+    ++stats.drawCalls;
+    stats.triangles += static_cast<long long>(count / 3);
+    gl.DrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
 }
 
 void RenderDevice::DrawFullScreenTriangle() {

@@ -81,6 +81,12 @@ class RenderDevice {
     void DrawIndexed(int indexCount);
     // Draws triangles of the dynamic vertices with the program bound now.
     void DrawDynamic(const std::vector<DynamicVertex>& vertices);
+    // The UI's vertices for the frame, into a buffer of their own in one upload, then drawn a range at a
+    // time: software GL finishes every draw queued on a buffer before that buffer is written again, so
+    // an upload per UI batch would hold up the rasteriser once a batch.
+    void UploadOverlay(const std::vector<DynamicVertex>& vertices);
+    // Draws `count` of the uploaded UI vertices from `first` with the program bound now.
+    void DrawOverlay(size_t first, size_t count);
     // Draws the sky triangle with the sky program bound now.
     void DrawFullScreenTriangle();
 
@@ -106,6 +112,8 @@ class RenderDevice {
     unsigned dynamicArray_ = 0;
     unsigned dynamicBuffer_ = 0;
     size_t dynamicCapacity_ = 0;
+    unsigned overlayArray_ = 0;
+    unsigned overlayBuffer_ = 0;
     unsigned emptyArray_ = 0;
     std::shared_ptr<Texture> particleDot_;
     std::vector<float> meshScratch_;
