@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
@@ -64,10 +63,13 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(bool es, std::string& error) 
 RenderDevice::~RenderDevice() {
     if (current == this) current = nullptr;
     particleDot_.reset();
-    if (dynamicArray_) gl.DeleteVertexArrays(1, &dynamicArray_);
-    if (dynamicBuffer_) gl.DeleteBuffers(1, &dynamicBuffer_);
-    if (overlayArray_) gl.DeleteVertexArrays(1, &overlayArray_);
-    if (overlayBuffer_) gl.DeleteBuffers(1, &overlayBuffer_);
+    const auto release = [](const VertexStream& stream) {
+        if (stream.array) gl.DeleteVertexArrays(1, &stream.array);
+        if (stream.buffer) gl.DeleteBuffers(1, &stream.buffer);
+    };
+    for (const VertexStream& stream : dynamicStreams_)
+        release(stream);
+    release(overlay_);
     if (emptyArray_) gl.DeleteVertexArrays(1, &emptyArray_);
     ReleaseTarget();
 }
@@ -116,30 +118,33 @@ bool RenderDevice::Build(const char* prelude, std::string& error) {
     presentDim_ = present_[1].Uniform("uDim");
     skyUniforms_ = {sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uTop"), sky_.Uniform("uHorizon")};
 
-    // Two streams of DynamicVertex: the world's lines and particles, and the UI.
-    for (auto [array, buffer] :
-         {std::pair{&dynamicArray_, &dynamicBuffer_}, std::pair{&overlayArray_, &overlayBuffer_}}) {
-        gl.GenVertexArrays(1, array);
-        gl.GenBuffers(1, buffer);
-        gl.BindVertexArray(*array);
-        gl.BindBuffer(GL_ARRAY_BUFFER, *buffer);
-        constexpr GLsizei stride = sizeof(DynamicVertex);
-        gl.EnableVertexAttribArray(0);
-        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
-        gl.EnableVertexAttribArray(1);
-        gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                               reinterpret_cast<const void*>(3 * sizeof(float)));
-        gl.EnableVertexAttribArray(2);
-        gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                               reinterpret_cast<const void*>(5 * sizeof(float)));
-    }
+    overlay_ = MakeStream();
     gl.GenVertexArrays(1, &emptyArray_);
     gl.BindVertexArray(0);
     particleDot_ = MakeDot();
     return true;
 }
 
+RenderDevice::VertexStream RenderDevice::MakeStream() {
+    VertexStream stream;
+    gl.GenVertexArrays(1, &stream.array);
+    gl.GenBuffers(1, &stream.buffer);
+    gl.BindVertexArray(stream.array);
+    gl.BindBuffer(GL_ARRAY_BUFFER, stream.buffer);
+    constexpr GLsizei stride = sizeof(DynamicVertex);
+    gl.EnableVertexAttribArray(0);
+    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+    gl.EnableVertexAttribArray(1);
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<const void*>(3 * sizeof(float)));
+    gl.EnableVertexAttribArray(2);
+    gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<const void*>(5 * sizeof(float)));
+    return stream;
+}
+
 void RenderDevice::BeginFrame() {
+    nextDynamic_ = 0;
     boundProgram_ = boundTexture_ = boundArray_ = 0;
     gl.UseProgram(0);
     gl.BindTexture(GL_TEXTURE_2D, 0);
@@ -366,12 +371,17 @@ void RenderDevice::DrawIndexed(int indexCount) {
 
 void RenderDevice::DrawDynamic(const std::vector<DynamicVertex>& vertices) {
     if (vertices.empty()) return;
-    BindVertexArray(dynamicArray_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
+    if (nextDynamic_ == dynamicStreams_.size()) {
+        dynamicStreams_.push_back(MakeStream());
+        boundArray_ = dynamicStreams_.back().array;
+    }
+    VertexStream& stream = dynamicStreams_[nextDynamic_++];
+    BindVertexArray(stream.array);
+    gl.BindBuffer(GL_ARRAY_BUFFER, stream.buffer);
     const size_t bytes = vertices.size() * sizeof(DynamicVertex);
-    if (bytes > dynamicCapacity_) {
-        dynamicCapacity_ = std::max(bytes, dynamicCapacity_ * 2);
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamicCapacity_), nullptr, GL_STREAM_DRAW);
+    if (bytes > stream.capacity) {
+        stream.capacity = std::max(bytes, stream.capacity * 2);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream.capacity), nullptr, GL_STREAM_DRAW);
     }
     gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
     RenderStats& stats = RenderStats::Counting();
@@ -384,8 +394,8 @@ void RenderDevice::DrawDynamic(const std::vector<DynamicVertex>& vertices) {
 
 void RenderDevice::UploadOverlay(const std::vector<DynamicVertex>& vertices) {
     if (vertices.empty()) return;
-    BindVertexArray(overlayArray_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, overlayBuffer_);
+    BindVertexArray(overlay_.array);
+    gl.BindBuffer(GL_ARRAY_BUFFER, overlay_.buffer);
     const size_t bytes = vertices.size() * sizeof(DynamicVertex);
     // New storage each frame: the last frame's draws from the old may still be queued.
     gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices.data(), GL_STREAM_DRAW);
@@ -396,7 +406,7 @@ void RenderDevice::UploadOverlay(const std::vector<DynamicVertex>& vertices) {
 
 void RenderDevice::DrawOverlay(size_t first, size_t count) {
     if (count == 0) return;
-    BindVertexArray(overlayArray_);
+    BindVertexArray(overlay_.array);
     RenderStats& stats = RenderStats::Counting();
     ++stats.drawCalls;
     stats.triangles += static_cast<long long>(count / 3);

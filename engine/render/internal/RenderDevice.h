@@ -109,11 +109,18 @@ class RenderDevice {
     LitUniforms litUniforms_[2]{};
     UnlitUniforms unlitUniforms_[2]{};
     SkyUniforms skyUniforms_{};
-    unsigned dynamicArray_ = 0;
-    unsigned dynamicBuffer_ = 0;
-    size_t dynamicCapacity_ = 0;
-    unsigned overlayArray_ = 0;
-    unsigned overlayBuffer_ = 0;
+    // A vertex buffer of DynamicVertex and the vertex array that reads it.
+    struct VertexStream {
+        unsigned array = 0;
+        unsigned buffer = 0;
+        size_t capacity = 0;
+    };
+    static VertexStream MakeStream();
+    // One stream for each dynamic draw of a frame, reused the next frame: software GL finishes the draws
+    // queued on a buffer before letting it be written, so refilling one buffer would hold up every draw.
+    std::vector<VertexStream> dynamicStreams_;
+    size_t nextDynamic_ = 0;
+    VertexStream overlay_;
     unsigned emptyArray_ = 0;
     std::shared_ptr<Texture> particleDot_;
     std::vector<float> meshScratch_;
