@@ -94,11 +94,12 @@ void OverlayRenderer::Draw(RenderDevice& device, const UiDrawList& list) {
         }
         gl.ActiveTexture(GL_TEXTURE0);
         vertices_.clear();
+        batches_.clear();
+        batchStart_ = 0;
         texture_ = nullptr;
         clip_ = nullptr;
         dim_ = Dim{};
-        opaque_ = blendOff_ = false;
-        gl.Disable(GL_SCISSOR_TEST);
+        opaque_ = false;
 
         const std::vector<UiDrawItem>& items = list.Items();
         for (size_t i = 0; i < items.size(); ++i) {
@@ -118,7 +119,7 @@ void OverlayRenderer::Draw(RenderDevice& device, const UiDrawList& list) {
                 const bool opaque = !item.texture && item.corners[0].color.a >= 1.f &&
                                     item.corners[1].color.a >= 1.f && item.corners[2].color.a >= 1.f &&
                                     item.corners[3].color.a >= 1.f;
-                SetBatch(device, item.texture, clip, dim, opaque);
+                SetBatch(item.texture, clip, dim, opaque);
                 Vector3 p[4];
                 Vector2 uv[4];
                 for (int k = 0; k < 4; ++k) {
@@ -134,7 +135,7 @@ void OverlayRenderer::Draw(RenderDevice& device, const UiDrawList& list) {
                 list.TextOf(item), item.fontSize, item.style, item.wrap ? item.rect.width : 0.f,
                 HorizontalOf(item.alignment), size);
             if (!texture) continue;
-            SetBatch(device, texture, clip, dim, false);
+            SetBatch(texture, clip, dim, false);
             const int horizontal = HorizontalOf(item.alignment), vertical = VerticalOf(item.alignment);
             const ScreenRect& r = item.rect;
             // Whole pixels keep the glyphs as sharp as they were drawn.
@@ -149,47 +150,62 @@ void OverlayRenderer::Draw(RenderDevice& device, const UiDrawList& list) {
             const Vector2 uv[4] = {{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
             AppendQuad(vertices_, p, uv, item.color);
         }
-        Flush(device);
+        Flush();
+        Replay(device);
         gl.Disable(GL_SCISSOR_TEST);
         gl.Disable(GL_BLEND);
     }
     TextTextureCache::Get().EndFrame();
 }
 
-void OverlayRenderer::SetBatch(RenderDevice& device, const Texture* texture, const ScreenRect* clip,
-                               const Dim& dim, bool opaque) {
+void OverlayRenderer::SetBatch(const Texture* texture, const ScreenRect* clip, const Dim& dim, bool opaque) {
     if (texture == texture_ && clip == clip_ && dim == dim_ && opaque == opaque_) return;
-    Flush(device);
+    Flush();
     texture_ = texture;
     clip_ = clip;
     dim_ = dim;
     opaque_ = opaque;
 }
 
-void OverlayRenderer::Flush(RenderDevice& device) {
-    if (vertices_.empty()) return;
-    if (clip_) {
-        gl.Enable(GL_SCISSOR_TEST);
-        gl.Scissor(static_cast<GLint>(std::floor(clip_->x)), static_cast<GLint>(std::floor(clip_->y)),
-                   static_cast<GLsizei>(std::ceil(clip_->width)),
-                   static_cast<GLsizei>(std::ceil(clip_->height)));
-    } else {
-        gl.Disable(GL_SCISSOR_TEST);
-    }
-    if (opaque_ != blendOff_) {
-        blendOff_ = opaque_;
-        if (blendOff_) {
-            gl.Disable(GL_BLEND);
-        } else {
-            gl.Enable(GL_BLEND);
+void OverlayRenderer::Flush() {
+    if (vertices_.size() == batchStart_) return;
+    batches_.push_back({texture_, clip_, dim_, opaque_, batchStart_, vertices_.size() - batchStart_});
+    batchStart_ = vertices_.size();
+}
+
+void OverlayRenderer::Replay(RenderDevice& device) {
+    if (batches_.empty()) return;
+    device.UploadOverlay(vertices_);
+    gl.Disable(GL_SCISSOR_TEST);
+    bool scissor = false, blendOff = false;
+    for (const Batch& batch : batches_) {
+        if (batch.clip) {
+            if (!scissor) gl.Enable(GL_SCISSOR_TEST);
+            gl.Scissor(static_cast<GLint>(std::floor(batch.clip->x)),
+                       static_cast<GLint>(std::floor(batch.clip->y)),
+                       static_cast<GLsizei>(std::ceil(batch.clip->width)),
+                       static_cast<GLsizei>(std::ceil(batch.clip->height)));
+        } else if (scissor) {
+            gl.Disable(GL_SCISSOR_TEST);
         }
+        scissor = batch.clip != nullptr;
+        // Plain colour that nothing shows through needs no blending, which a software rasteriser fills for
+        // less.
+        if (batch.opaque != blendOff) {
+            blendOff = batch.opaque;
+            if (blendOff) {
+                gl.Disable(GL_BLEND);
+            } else {
+                gl.Enable(GL_BLEND);
+            }
+        }
+        const bool textured = batch.texture != nullptr;
+        device.UseProgram(device.Unlit(textured));
+        gl.Uniform4f(device.UnlitLocations(textured).dim, batch.dim.add.x, batch.dim.add.y, batch.dim.add.z,
+                     batch.dim.keep);
+        if (textured) device.BindTexture(batch.texture);
+        device.DrawOverlay(batch.first, batch.count);
     }
-    device.UseProgram(device.Unlit(texture_ != nullptr));
-    gl.Uniform4f(device.UnlitLocations(texture_ != nullptr).dim, dim_.add.x, dim_.add.y, dim_.add.z,
-                 dim_.keep);
-    if (texture_) device.BindTexture(texture_);
-    device.DrawDynamic(vertices_);
-    vertices_.clear();
 }
 
 }  // namespace engine

@@ -63,8 +63,13 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(bool es, std::string& error) 
 RenderDevice::~RenderDevice() {
     if (current == this) current = nullptr;
     particleDot_.reset();
-    if (dynamicArray_) gl.DeleteVertexArrays(1, &dynamicArray_);
-    if (dynamicBuffer_) gl.DeleteBuffers(1, &dynamicBuffer_);
+    const auto release = [](const VertexStream& stream) {
+        if (stream.array) gl.DeleteVertexArrays(1, &stream.array);
+        if (stream.buffer) gl.DeleteBuffers(1, &stream.buffer);
+    };
+    for (const VertexStream& stream : dynamicStreams_)
+        release(stream);
+    release(overlay_);
     if (emptyArray_) gl.DeleteVertexArrays(1, &emptyArray_);
     ReleaseTarget();
 }
@@ -113,10 +118,19 @@ bool RenderDevice::Build(const char* prelude, std::string& error) {
     presentDim_ = present_[1].Uniform("uDim");
     skyUniforms_ = {sky_.Uniform("uInverseViewProjection"), sky_.Uniform("uTop"), sky_.Uniform("uHorizon")};
 
-    gl.GenVertexArrays(1, &dynamicArray_);
-    gl.GenBuffers(1, &dynamicBuffer_);
-    gl.BindVertexArray(dynamicArray_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
+    overlay_ = MakeStream();
+    gl.GenVertexArrays(1, &emptyArray_);
+    gl.BindVertexArray(0);
+    particleDot_ = MakeDot();
+    return true;
+}
+
+RenderDevice::VertexStream RenderDevice::MakeStream() {
+    VertexStream stream;
+    gl.GenVertexArrays(1, &stream.array);
+    gl.GenBuffers(1, &stream.buffer);
+    gl.BindVertexArray(stream.array);
+    gl.BindBuffer(GL_ARRAY_BUFFER, stream.buffer);
     constexpr GLsizei stride = sizeof(DynamicVertex);
     gl.EnableVertexAttribArray(0);
     gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
@@ -126,13 +140,11 @@ bool RenderDevice::Build(const char* prelude, std::string& error) {
     gl.EnableVertexAttribArray(2);
     gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                            reinterpret_cast<const void*>(5 * sizeof(float)));
-    gl.GenVertexArrays(1, &emptyArray_);
-    gl.BindVertexArray(0);
-    particleDot_ = MakeDot();
-    return true;
+    return stream;
 }
 
 void RenderDevice::BeginFrame() {
+    nextDynamic_ = 0;
     boundProgram_ = boundTexture_ = boundArray_ = 0;
     gl.UseProgram(0);
     gl.BindTexture(GL_TEXTURE_2D, 0);
@@ -359,12 +371,17 @@ void RenderDevice::DrawIndexed(int indexCount) {
 
 void RenderDevice::DrawDynamic(const std::vector<DynamicVertex>& vertices) {
     if (vertices.empty()) return;
-    BindVertexArray(dynamicArray_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
+    if (nextDynamic_ == dynamicStreams_.size()) {
+        dynamicStreams_.push_back(MakeStream());
+        boundArray_ = dynamicStreams_.back().array;
+    }
+    VertexStream& stream = dynamicStreams_[nextDynamic_++];
+    BindVertexArray(stream.array);
+    gl.BindBuffer(GL_ARRAY_BUFFER, stream.buffer);
     const size_t bytes = vertices.size() * sizeof(DynamicVertex);
-    if (bytes > dynamicCapacity_) {
-        dynamicCapacity_ = std::max(bytes, dynamicCapacity_ * 2);
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamicCapacity_), nullptr, GL_STREAM_DRAW);
+    if (bytes > stream.capacity) {
+        stream.capacity = std::max(bytes, stream.capacity * 2);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream.capacity), nullptr, GL_STREAM_DRAW);
     }
     gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
     RenderStats& stats = RenderStats::Counting();
@@ -373,6 +390,27 @@ void RenderDevice::DrawDynamic(const std::vector<DynamicVertex>& vertices) {
     ++stats.uploads;
     stats.uploadBytes += static_cast<long long>(bytes);
     gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void RenderDevice::UploadOverlay(const std::vector<DynamicVertex>& vertices) {
+    if (vertices.empty()) return;
+    BindVertexArray(overlay_.array);
+    gl.BindBuffer(GL_ARRAY_BUFFER, overlay_.buffer);
+    const size_t bytes = vertices.size() * sizeof(DynamicVertex);
+    // New storage each frame: the last frame's draws from the old may still be queued.
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices.data(), GL_STREAM_DRAW);
+    RenderStats& stats = RenderStats::Counting();
+    ++stats.uploads;
+    stats.uploadBytes += static_cast<long long>(bytes);
+}
+
+void RenderDevice::DrawOverlay(size_t first, size_t count) {
+    if (count == 0) return;
+    BindVertexArray(overlay_.array);
+    RenderStats& stats = RenderStats::Counting();
+    ++stats.drawCalls;
+    stats.triangles += static_cast<long long>(count / 3);
+    gl.DrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
 }
 
 void RenderDevice::DrawFullScreenTriangle() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -33,56 +34,110 @@ float PositiveModulo(float value, float modulus) {
     return r < 0.f ? r + modulus : r;
 }
 
-// Which of the nine slices AddSliced adds.
-enum class Slices { All, Rim, Middle };
+// An axis-aligned box of the local plane.
+struct Box {
+    Vector2 min, max;
+};
+
+// Adds the part of the quad `min`..`max` (texture coordinates `uvMin`..`uvMax`, affine across it) that
+// lies outside every box of `covers`, as up to four quads for each box it overlaps.
+void AddQuadOutside(UiMesh& mesh, Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, Color color,
+                    std::span<const Box> covers) {
+    if (max.x <= min.x || max.y <= min.y) return;
+    if (covers.empty()) {
+        mesh.AddQuad(min, max, uvMin, uvMax, color);
+        return;
+    }
+    const Box& cover = covers.front();
+    const std::span<const Box> rest = covers.subspan(1);
+    if (cover.max.x <= cover.min.x || cover.max.y <= cover.min.y || cover.max.x <= min.x ||
+        cover.min.x >= max.x || cover.max.y <= min.y || cover.min.y >= max.y) {
+        AddQuadOutside(mesh, min, max, uvMin, uvMax, color, rest);
+        return;
+    }
+    const auto piece = [&](Vector2 lo, Vector2 hi) {
+        const auto uvAt = [&](Vector2 p) { return uvMin + (p - min) / (max - min) * (uvMax - uvMin); };
+        AddQuadOutside(mesh, lo, hi, uvAt(lo), uvAt(hi), color, rest);
+    };
+    const float x0 = std::max(min.x, cover.min.x), x1 = std::min(max.x, cover.max.x);
+    const float y0 = std::max(min.y, cover.min.y), y1 = std::min(max.y, cover.max.y);
+    piece(min, {x0, max.y});       // left of the cover
+    piece({x1, min.y}, max);       // right of it
+    piece({x0, min.y}, {x1, y0});  // below it
+    piece({x0, y1}, {x1, max.y});  // above it
+}
+
+// Which of the nine slices AddSliced adds: all of them as they are, or the textured rim (the corners and
+// the outer `band` of the edges) and the plain rest (the middle and the edges inside the band), which
+// together cover the same ground.
+enum class Slices { All, Rim, Plain };
 
 // A rectangle sliced nine ways from a disc texture: corners of `radius` take the texture's quarters, the
-// edges and the middle stretch its centre line and texel.
-void AddSliced(UiMesh& mesh, Vector2 min, Vector2 max, float radius, Color color,
-               Slices slices = Slices::All) {
+// edges and the middle stretch its centre line and texel. Rim and Plain leave out what lies under `covers`.
+void AddSliced(UiMesh& mesh, Vector2 min, Vector2 max, float radius, Color color, Slices slices = Slices::All,
+               float band = 0.f, std::span<const Box> covers = {}) {
     const float xs[4] = {min.x, min.x + radius, max.x - radius, max.x};
     const float ys[4] = {min.y, min.y + radius, max.y - radius, max.y};
     static constexpr float kUv[4] = {0.f, 0.5f, 0.5f, 1.f};
+    // The disc's solid centre: plain pieces carry it, though nothing samples it.
+    const Vector2 solid(0.5f);
     for (int row = 0; row < 3; ++row) {
         if (ys[row + 1] - ys[row] <= 0.f) continue;
         for (int column = 0; column < 3; ++column) {
             if (xs[column + 1] - xs[column] <= 0.f) continue;
+            const Vector2 lo(xs[column], ys[row]), hi(xs[column + 1], ys[row + 1]);
+            const Vector2 uvLo(kUv[column], kUv[row]), uvHi(kUv[column + 1], kUv[row + 1]);
+            if (slices == Slices::All) {
+                mesh.AddQuad(lo, hi, uvLo, uvHi, color);
+                continue;
+            }
             const bool middle = row == 1 && column == 1;
-            if ((slices == Slices::Rim && middle) || (slices == Slices::Middle && !middle)) continue;
-            mesh.AddQuad({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {kUv[column], kUv[row]},
-                         {kUv[column + 1], kUv[row + 1]}, color);
+            const bool corner = row != 1 && column != 1;
+            if (middle) {
+                if (slices == Slices::Plain) AddQuadOutside(mesh, lo, hi, solid, solid, color, covers);
+                continue;
+            }
+            if (corner) {
+                if (slices == Slices::Rim) AddQuadOutside(mesh, lo, hi, uvLo, uvHi, color, covers);
+                continue;
+            }
+            // An edge: split across its thickness at the band, the outer part on the rectangle's side.
+            const int axis = column == 1 ? 1 : 0;
+            const bool low = (axis == 0 ? column : row) == 0;
+            const float thickness = hi[axis] - lo[axis];
+            const float split =
+                low ? lo[axis] + std::min(band, thickness) : hi[axis] - std::min(band, thickness);
+            Vector2 outerLo = lo, outerHi = hi, innerLo = lo, innerHi = hi;
+            (low ? outerHi : outerLo)[axis] = split;
+            (low ? innerLo : innerHi)[axis] = split;
+            if (slices == Slices::Plain) {
+                AddQuadOutside(mesh, innerLo, innerHi, solid, solid, color, covers);
+                continue;
+            }
+            const auto uvAt = [&](Vector2 p) { return uvLo + (p - lo) / (hi - lo) * (uvHi - uvLo); };
+            AddQuadOutside(mesh, outerLo, outerHi, uvAt(outerLo), uvAt(outerHi), color, covers);
         }
     }
 }
 
-// A nine-sliced rectangle whose middle is left out when `middleHidden` (something opaque lies over it),
-// else drawn as plain colour: the disc textures are opaque white at their centre, and a software
-// rasteriser fills plain colour for much less than it samples a texture.
-void AddRounded(UiPainter& painter, const Texture& texture, Vector2 min, Vector2 max, float radius,
-                Color color, bool middleHidden) {
-    UiMesh& mesh = painter.Scratch();
-    mesh.Clear();
-    AddSliced(mesh, min, max, radius, color, Slices::Rim);
-    painter.AddMesh(mesh, &texture);
-    if (middleHidden) return;
-    mesh.Clear();
-    AddSliced(mesh, min, max, radius, color, Slices::Middle);
-    painter.AddMesh(mesh, nullptr);
+// How far in from the rim the corner disc's edges sample texels that are not all opaque white: two of the
+// 32 texels of a radius (only the outermost is not, and bilinear filtering reaches half a texel further).
+float CornerBand(float radius) {
+    return radius / 16.f;
 }
 
-// The middle slice of a nine-sliced rectangle lies wholly inside the opaque part of a rounded fill
-// (`fillMin`..`fillMax` with corners of `fillRadius`): one of the two crossing bars its corners leave
-// whole, less a pixel along the fill's outer edges for the texture's soft rim.
-bool MiddleHiddenBy(Vector2 min, Vector2 max, float radius, Vector2 fillMin, Vector2 fillMax,
-                    float fillRadius) {
-    constexpr float kRim = 1.f;
-    const Vector2 lo = min + Vector2(radius), hi = max - Vector2(radius);
-    if (lo.x >= hi.x || lo.y >= hi.y) return true;  // no middle slice at all
-    const auto inside = [&](Vector2 barMin, Vector2 barMax) {
-        return lo.x >= barMin.x && lo.y >= barMin.y && hi.x <= barMax.x && hi.y <= barMax.y;
-    };
-    return inside({fillMin.x + fillRadius, fillMin.y + kRim}, {fillMax.x - fillRadius, fillMax.y - kRim}) ||
-           inside({fillMin.x + kRim, fillMin.y + fillRadius}, {fillMax.x - kRim, fillMax.y - fillRadius});
+// A nine-sliced rectangle: the rim sampling `texture`, the rest plain colour where the texture is opaque
+// white (inside `band` of the edges), which a software rasteriser fills for much less than it samples a
+// texture. What lies under `covers` (the opaque part of the body drawn over it) is left out.
+void AddRounded(UiPainter& painter, const Texture& texture, Vector2 min, Vector2 max, float radius,
+                float band, Color color, std::span<const Box> covers) {
+    UiMesh& mesh = painter.Scratch();
+    mesh.Clear();
+    AddSliced(mesh, min, max, radius, color, Slices::Rim, band, covers);
+    painter.AddMesh(mesh, &texture);
+    mesh.Clear();
+    AddSliced(mesh, min, max, radius, color, Slices::Plain, band, covers);
+    painter.AddMesh(mesh, nullptr);
 }
 
 Color Times(Color a, Color b) {
@@ -117,8 +172,6 @@ void Image::Draw(UiPainter& painter) const {
     const bool shadow = shadowColor.a > 0.f;
     const bool outline = IsRounded() && outlineWidth > 0.f;
     const UiRect rect = rectTransform().LocalRect();
-    // Where the fill lies, and whether nothing shows through it: then it hides the middles of its
-    // shadow and outline, which need not be drawn.
     Vector2 fillMin = rect.Min(), fillMax = rect.Max();
     if (outline) {
         const float inset = std::min({outlineWidth, rect.width * 0.5f, rect.height * 0.5f});
@@ -126,8 +179,16 @@ void Image::Draw(UiPainter& painter) const {
         fillMax -= Vector2(inset);
     }
     const float fillRadius = IsRounded() ? RadiusIn(fillMin, fillMax) : 0.f;
+    // Where the body is drawn exactly in its own colour (nothing shows through it, and it samples only
+    // opaque white texels): the two bars its corners leave whole, less the band along its edges. The
+    // shadow and the outline need not be drawn there.
     const bool opaque =
         type == Type::Simple && !sprite && DrawnColor().a >= 1.f && painter.CurrentAlpha() >= 1.f;
+    const float fillBand = CornerBand(fillRadius);
+    const Box hidden[2] = {
+        {{fillMin.x + fillBand, fillMin.y + fillRadius}, {fillMax.x - fillBand, fillMax.y - fillRadius}},
+        {{fillMin.x + fillRadius, fillMin.y + fillBand}, {fillMax.x - fillRadius, fillMax.y - fillBand}}};
+    const std::span<const Box> covers = opaque ? std::span<const Box>(hidden) : std::span<const Box>();
     if (shadow || outline) {
         const Color tint = Tint();
         const float alpha = DrawnColor().a;
@@ -138,19 +199,18 @@ void Image::Draw(UiPainter& painter) const {
             const float radius = corner + shadowSoftness;
             Color color = shadowColor;
             color.a *= alpha;
-            const Vector2 min = rect.Min() + shadowOffset - spread, max = rect.Max() + shadowOffset + spread;
-            AddRounded(painter, SoftShadowTexture(), min, max, radius, color,
-                       opaque && MiddleHiddenBy(min, max, radius, fillMin, fillMax, fillRadius));
+            // The shadow's falloff runs across its whole rim: all of it is textured.
+            AddRounded(painter, SoftShadowTexture(), rect.Min() + shadowOffset - spread,
+                       rect.Max() + shadowOffset + spread, radius, radius, color, covers);
         }
         if (outline) {
             const float radius = std::min({cornerRadius, rect.width * 0.5f, rect.height * 0.5f});
-            AddRounded(
-                painter, RoundedCornerTexture(), rect.Min(), rect.Max(), radius, Times(outlineColor, tint),
-                opaque && MiddleHiddenBy(rect.Min(), rect.Max(), radius, fillMin, fillMax, fillRadius));
+            AddRounded(painter, RoundedCornerTexture(), rect.Min(), rect.Max(), radius, CornerBand(radius),
+                       Times(outlineColor, tint), covers);
         }
     }
     if (IsRounded() && type == Type::Simple) {
-        AddRounded(painter, RoundedCornerTexture(), fillMin, fillMax, fillRadius, DrawnColor(), false);
+        AddRounded(painter, RoundedCornerTexture(), fillMin, fillMax, fillRadius, fillBand, DrawnColor(), {});
         return;
     }
     Graphic::Draw(painter);

@@ -30,18 +30,29 @@ class OverlayRenderer {
     // Marks the window-wide dims of the list and works out, from the last item back, what the dims from
     // each item on do (dimsFrom_); false when there are none.
     bool FindDims(const UiDrawList& list, float width, float height);
-    void Flush(RenderDevice& device);
-    void SetBatch(RenderDevice& device, const Texture* texture, const ScreenRect* clip, const Dim& dim,
-                  bool opaque);
+    // Ends the batch under way: its state and its range of vertices_, drawn by Replay.
+    void Flush();
+    // Uploads the frame's UI vertices at once and draws the batches in order.
+    void Replay(RenderDevice& device);
+    void SetBatch(const Texture* texture, const ScreenRect* clip, const Dim& dim, bool opaque);
 
-    std::vector<DynamicVertex> vertices_;
+    struct Batch {
+        const Texture* texture = nullptr;
+        const ScreenRect* clip = nullptr;
+        Dim dim;
+        bool opaque = false;
+        size_t first = 0, count = 0;
+    };
+
+    std::vector<DynamicVertex> vertices_;  // the whole frame's UI
+    std::vector<Batch> batches_;
+    size_t batchStart_ = 0;      // where the batch under way begins in vertices_
     std::vector<Dim> dimsFrom_;  // per item of the list: what the dims from it on do (one more: none)
     std::vector<bool> isDim_;
     const Texture* texture_ = nullptr;
     const ScreenRect* clip_ = nullptr;
     Dim dim_;
-    bool opaque_ = false;    // the batch under way is plain colour that nothing shows through
-    bool blendOff_ = false;  // blending is off for it
+    bool opaque_ = false;  // the batch under way is plain colour that nothing shows through
 };
 
 }  // namespace engine

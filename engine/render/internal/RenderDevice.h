@@ -81,6 +81,12 @@ class RenderDevice {
     void DrawIndexed(int indexCount);
     // Draws triangles of the dynamic vertices with the program bound now.
     void DrawDynamic(const std::vector<DynamicVertex>& vertices);
+    // The UI's vertices for the frame, into a buffer of their own in one upload, then drawn a range at a
+    // time: software GL finishes every draw queued on a buffer before that buffer is written again, so
+    // an upload per UI batch would hold up the rasteriser once a batch.
+    void UploadOverlay(const std::vector<DynamicVertex>& vertices);
+    // Draws `count` of the uploaded UI vertices from `first` with the program bound now.
+    void DrawOverlay(size_t first, size_t count);
     // Draws the sky triangle with the sky program bound now.
     void DrawFullScreenTriangle();
 
@@ -103,9 +109,18 @@ class RenderDevice {
     LitUniforms litUniforms_[2]{};
     UnlitUniforms unlitUniforms_[2]{};
     SkyUniforms skyUniforms_{};
-    unsigned dynamicArray_ = 0;
-    unsigned dynamicBuffer_ = 0;
-    size_t dynamicCapacity_ = 0;
+    // A vertex buffer of DynamicVertex and the vertex array that reads it.
+    struct VertexStream {
+        unsigned array = 0;
+        unsigned buffer = 0;
+        size_t capacity = 0;
+    };
+    static VertexStream MakeStream();
+    // One stream for each dynamic draw of a frame, reused the next frame: software GL finishes the draws
+    // queued on a buffer before letting it be written, so refilling one buffer would hold up every draw.
+    std::vector<VertexStream> dynamicStreams_;
+    size_t nextDynamic_ = 0;
+    VertexStream overlay_;
     unsigned emptyArray_ = 0;
     std::shared_ptr<Texture> particleDot_;
     std::vector<float> meshScratch_;

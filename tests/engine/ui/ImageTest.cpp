@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -190,10 +191,12 @@ TEST_F(ImageTest, ShadowAndOutlineDrawUnderTheBodyAndFadeWithIt) {
     UiDrawList& list = UiDrawList::Current();
     list.Clear();
     UiSystem::Draw();
-    ASSERT_EQ(list.Items().size(), 27u) << "shadow, outline and body: nine slices each";
+    // Each of shadow, outline and body: its corners and the outer bands of its edges sampling the texture,
+    // then its middle and the rest of its edges in plain colour (the shadow's rim is all texture).
+    ASSERT_EQ(list.Items().size(), 9u + 13u + 13u);
     const UiDrawItem& shadow = list.Items()[0];
     const UiDrawItem& outline = list.Items()[9];
-    const UiDrawItem& body = list.Items()[18];
+    const UiDrawItem& body = list.Items()[22];
     EXPECT_EQ(shadow.texture, &SoftShadowTexture());
     EXPECT_EQ(outline.texture, &RoundedCornerTexture());
     EXPECT_EQ(body.texture, &RoundedCornerTexture());
@@ -216,50 +219,144 @@ TEST_F(ImageTest, ShadowAndOutlineDrawUnderTheBodyAndFadeWithIt) {
     EXPECT_FLOAT_EQ(list.Items()[9].corners[0].color.a, 0.5f);
 }
 
-TEST_F(ImageTest, AnOpaqueBodyHidesTheMiddlesOfItsShadowAndOutlineAndMiddlesArePlainColour) {
+// Where a nine-sliced rectangle `min`..`max` with corners of `radius` samples its texture at `p`.
+Vector2 SliceUv(Vector2 p, Vector2 min, Vector2 max, float radius) {
+    Vector2 uv;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (p[axis] < min[axis] + radius)
+            uv[axis] = 0.5f * (p[axis] - min[axis]) / radius;
+        else if (p[axis] > max[axis] - radius)
+            uv[axis] = 0.5f + 0.5f * (p[axis] - (max[axis] - radius)) / radius;
+        else
+            uv[axis] = 0.5f;
+    }
+    return uv;
+}
+
+// Whether bilinear filtering at `uv` reads only opaque white texels of `texture`.
+bool SamplesOpaqueWhite(const Texture& texture, Vector2 uv) {
+    const int size = texture.Width();
+    const Vector2 texel = uv * static_cast<float>(size) - Vector2(0.5f);
+    for (int dy = 0; dy < 2; ++dy) {
+        for (int dx = 0; dx < 2; ++dx) {
+            const int x = std::clamp(static_cast<int>(std::floor(texel.x)) + dx, 0, size - 1);
+            const int y = std::clamp(static_cast<int>(std::floor(texel.y)) + dy, 0, size - 1);
+            if (!(texture.GetPixel(x, y) == Color(1, 1, 1, 1))) return false;
+        }
+    }
+    return true;
+}
+
+// The items of one layer (shadow, outline or body) that cover a point, half-open like pixel centres.
+std::vector<const UiDrawItem*> Covering(const std::vector<const UiDrawItem*>& layer, Vector2 p) {
+    std::vector<const UiDrawItem*> found;
+    for (const UiDrawItem* item : layer) {
+        const Vector2 lo = item->corners[0].position, hi = item->corners[2].position;
+        if (p.x >= lo.x && p.x < hi.x && p.y >= lo.y && p.y < hi.y) found.push_back(item);
+    }
+    return found;
+}
+
+TEST_F(ImageTest, AnOpaqueBodyHidesOnlyWhatItDrawsOverExactly) {
+    // Every pixel of the shadow, the outline and the body is drawn once, sampling the texture where the
+    // whole nine-sliced layer would, or in plain colour only where that texture is opaque white; the
+    // shadow and the outline are left out only where the body draws its own colour over them.
     image->type = Image::Type::Simple;
-    image->cornerRadius = 24;
-    image->outlineWidth = 4;
     image->outlineColor = {1, 1, 0, 1};
     image->shadowColor = {0, 0, 0, 0.5f};
     image->shadowSoftness = 10;
     struct Case {
         const char* what;
-        float alpha;
+        float alpha, cornerRadius, outlineWidth;
         Vector2 shadowOffset;
-        int shadowMiddles, outlineMiddles;
+        bool hides;
     } cases[] = {
-        {"opaque, the shadow just below", 1.f, {0, -6}, 0, 0},
-        {"see-through", 0.8f, {0, -6}, 1, 1},
-        {"opaque, the shadow's middle reaching past the body", 1.f, {0, -40}, 1, 0},
+        {"opaque, the shadow just below", 1.f, 24, 4, {0, -6}, true},
+        {"see-through", 0.8f, 24, 4, {0, -6}, false},
+        {"opaque, the shadow far below", 1.f, 24, 4, {0, -40}, true},
+        {"opaque pill", 1.f, 80, 4, {0, -6}, true},
+        {"opaque square corners, no outline", 1.f, 0, 0, {3, -6}, true},
     };
+    // The image spans 540..740 × 310..410 on the screen.
+    const Vector2 imageMin(540, 310), imageMax(740, 410);
     for (const Case& c : cases) {
         image->color = {0.2f, 0.4f, 1, c.alpha};
+        image->cornerRadius = c.cornerRadius;
+        image->outlineWidth = c.outlineWidth;
         image->shadowOffset = c.shadowOffset;
         UiDrawList& list = UiDrawList::Current();
         list.Clear();
         UiSystem::Draw();
-        int shadowRims = 0, outlineOrBodyRims = 0, plain = 0;
-        // The plain middles, told apart by colour: the shadow's black, the outline's yellow.
-        int shadowMiddles = 0, outlineMiddles = 0, bodyMiddles = 0;
+        std::vector<const UiDrawItem*> shadow, outline, body;
         for (const UiDrawItem& item : list.Items()) {
-            if (item.texture == &SoftShadowTexture()) ++shadowRims;
-            if (item.texture == &RoundedCornerTexture()) ++outlineOrBodyRims;
-            if (item.texture) continue;
-            ++plain;
             const Color color = item.corners[0].color;
-            if (color.r == 0.f) ++shadowMiddles;
-            if (color == Color(1, 1, 0, 1)) ++outlineMiddles;
-            if (color == image->color) ++bodyMiddles;
-            for (const UiVertex& corner : item.corners)
-                EXPECT_EQ(corner.uv, Vector2(0.5f, 0.5f)) << c.what << ": a middle samples the disc's centre";
+            (color.r == 0.f ? shadow : color == Color(1, 1, 0, 1) ? outline : body).push_back(&item);
         }
-        EXPECT_EQ(shadowRims, 8) << c.what;
-        EXPECT_EQ(outlineOrBodyRims, 16) << c.what;
-        EXPECT_EQ(plain, shadowMiddles + outlineMiddles + bodyMiddles) << c.what;
-        EXPECT_EQ(shadowMiddles, c.shadowMiddles) << c.what;
-        EXPECT_EQ(outlineMiddles, c.outlineMiddles) << c.what;
-        EXPECT_EQ(bodyMiddles, 1) << c.what << ": the body's middle is always drawn";
+        const float corner = std::min(c.cornerRadius, 50.f);
+        const Vector2 spread(image->shadowSoftness);
+        const Vector2 inset(c.outlineWidth);
+        struct Layer {
+            const std::vector<const UiDrawItem*>& items;
+            const Texture& texture;
+            Vector2 min, max;
+            float radius;
+        } layers[] = {
+            {shadow, SoftShadowTexture(), imageMin + c.shadowOffset - spread,
+             imageMax + c.shadowOffset + spread, corner + image->shadowSoftness},
+            {outline, RoundedCornerTexture(), imageMin, imageMax, corner},
+            {body, RoundedCornerTexture(), imageMin + inset, imageMax - inset,
+             std::min(c.cornerRadius - c.outlineWidth, 46.f)},
+        };
+        const Layer& fill = layers[2];
+        int hidden = 0;
+        for (const Layer& layer : layers) {
+            if (layer.items.empty()) continue;
+            for (float y = layer.min.y + 0.5f; y < layer.max.y; y += 1.f) {
+                for (float x = layer.min.x + 0.5f; x < layer.max.x; x += 1.f) {
+                    const Vector2 p(x, y);
+                    const std::vector<const UiDrawItem*> found = Covering(layer.items, p);
+                    ASSERT_LE(found.size(), 1u) << c.what << ": drawn twice at " << x << ", " << y;
+                    const Vector2 uv =
+                        layer.radius > 0.f ? SliceUv(p, layer.min, layer.max, layer.radius) : Vector2(0.5f);
+                    if (found.empty()) {
+                        ASSERT_NE(&layer, &fill) << c.what << ": a hole in the body at " << x << ", " << y;
+                        ASSERT_TRUE(c.hides) << c.what << ": left out at " << x << ", " << y;
+                        // The body draws its own colour here: plain, or sampling opaque white.
+                        const std::vector<const UiDrawItem*> over = Covering(fill.items, p);
+                        ASSERT_EQ(over.size(), 1u)
+                            << c.what << ": left out beside the body at " << x << ", " << y;
+                        if (over[0]->texture) {
+                            ASSERT_TRUE(SamplesOpaqueWhite(*over[0]->texture,
+                                                           c.cornerRadius > 0.f
+                                                               ? SliceUv(p, fill.min, fill.max, fill.radius)
+                                                               : Vector2(0.5f)))
+                                << c.what << ": left out under the body's soft rim at " << x << ", " << y;
+                        }
+                        ++hidden;
+                        continue;
+                    }
+                    const UiDrawItem& item = *found[0];
+                    if (!item.texture) {
+                        ASSERT_TRUE(layer.radius <= 0.f || SamplesOpaqueWhite(layer.texture, uv))
+                            << c.what << ": plain colour where the texture is not opaque white at " << x
+                            << ", " << y;
+                        continue;
+                    }
+                    ASSERT_EQ(item.texture, &layer.texture) << c.what;
+                    // The piece's own texture coordinates, affine across it, agree with the whole slice's.
+                    const Vector2 lo = item.corners[0].position, hi = item.corners[2].position;
+                    const Vector2 pieceUv =
+                        item.corners[0].uv + (p - lo) / (hi - lo) * (item.corners[2].uv - item.corners[0].uv);
+                    ASSERT_NEAR(pieceUv.x, uv.x, 1e-4f) << c.what << " at " << x << ", " << y;
+                    ASSERT_NEAR(pieceUv.y, uv.y, 1e-4f) << c.what << " at " << x << ", " << y;
+                }
+            }
+        }
+        if (c.hides)
+            EXPECT_GT(hidden, (fill.max.x - fill.min.x) * (fill.max.y - fill.min.y) * 0.5f)
+                << c.what << ": most of the layers under the body are left out";
+        else
+            EXPECT_EQ(hidden, 0) << c.what;
     }
 }
 
