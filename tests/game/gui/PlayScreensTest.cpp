@@ -364,7 +364,9 @@ TEST_F(PlayScreensTest, EveryControlFitsOnEveryScreenShapeAndIsBigEnoughForAThum
         {"19.5:9 phone", 2340, 1080},
         {"portrait phone", 720, 1280},
     };
-    const char* screens[] = {"PlayGUIP", "CurrencyGUI", "SettingGUIP", "SelectViewGUI", "SelectBotViewGUI"};
+    const char* screens[] = {"PlayGUIP",         "CurrencyGUI",     "SettingGUIP",    "SelectViewGUI",
+                             "SelectBotViewGUI", "CheckPointGUI",   "ReviveGUI",      "SkipGUI",
+                             "RipGUI",           "CompleteGameGUI", "RestartGameGUIP"};
     for (const Shape& shape : shapes) {
         engine::Screen::SetSize(shape.width, shape.height);
         for (const char* name : screens) {
