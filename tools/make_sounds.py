@@ -186,18 +186,24 @@ def collect():
                      tone(0.22, note(26), release=0.18, harmonics=(1.0, 0.3))])
 
 
-def super_jump():
-    """A spring: a rising sweep with a fast wobble."""
-    count = int(0.5 * RATE)
+def wobbly_sweep(seconds, start_hz, end_hz, wobble_hz, depth, octave, attack, release):
+    """A sweep from start_hz to end_hz whose pitch wobbles `depth` around it `wobble_hz` times a second, with
+    its octave mixed in at weight `octave`."""
+    count = int(seconds * RATE)
     phase = 0.0
     out = []
     for i in range(count):
-        wobble = 1.0 + 0.08 * math.sin(2 * math.pi * 14 * i / RATE)
-        freq = (220 + 700 * i / count) * wobble
+        wobble = 1.0 + depth * math.sin(2 * math.pi * wobble_hz * i / RATE)
+        freq = (start_hz + (end_hz - start_hz) * i / count) * wobble
         phase += 2.0 * math.pi * freq / RATE
-        value = (math.sin(phase) + 0.3 * math.sin(2 * phase)) / 1.3
-        out.append(value * envelope(i, count, 0.005 * RATE, 0.15 * RATE))
+        value = (math.sin(phase) + octave * math.sin(2 * phase)) / (1.0 + octave)
+        out.append(value * envelope(i, count, attack * RATE, release * RATE))
     return out
+
+
+def super_jump():
+    """A spring: a rising sweep with a fast wobble."""
+    return wobbly_sweep(0.5, 220, 920, 14, 0.08, 0.3, 0.005, 0.15)
 
 
 def glass_break():
@@ -351,16 +357,7 @@ def goo_voice():
 
 def goo_alarm():
     """The goo waking to an alarm: a rising wobbling groan."""
-    count = int(0.7 * RATE)
-    phase = 0.0
-    out = []
-    for i in range(count):
-        wobble = 1.0 + 0.1 * math.sin(2 * math.pi * 7 * i / RATE)
-        freq = (110 + 220 * i / count) * wobble
-        phase += 2.0 * math.pi * freq / RATE
-        value = (math.sin(phase) + 0.4 * math.sin(2 * phase)) / 1.4
-        out.append(value * envelope(i, count, 0.05 * RATE, 0.15 * RATE))
-    return out
+    return wobbly_sweep(0.7, 110, 330, 7, 0.1, 0.4, 0.05, 0.15)
 
 
 def goo_catch():

@@ -25,6 +25,7 @@
 #include "game/player/camera/VirtualCameraControllerP.h"
 #include "game/player/triggers/InteractableTrigger.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
+#include "tests/game/bots/support/PooledCopies.h"
 #include "tests/game/player/support/PlayerWorld.h"
 #include "tests/support/ServiceRecorder.h"
 
@@ -145,16 +146,7 @@ class BotPrefabWorld : public ::testing::Test, public PlayerWorld {
 
     // The pooled copies of the template at `path` in use now.
     std::vector<VornExtension::RecylableObject*> InUse(const std::string& path) {
-        const auto* source =
-            engine::Resources::LoadPrefab(path)->GetComponent<VornExtension::RecylableObject>();
-        std::vector<VornExtension::RecylableObject*> found;
-        engine.Scenes().ForEachScene([&](engine::Scene& scene) {
-            for (engine::GameObject* root : scene.RootObjects())
-                for (auto* copy : root->GetComponentsInChildren<VornExtension::RecylableObject>())
-                    if (copy != source && copy->PoolName() == source->PoolName() && !copy->IsInPool())
-                        found.push_back(copy);
-        });
-        return found;
+        return PooledCopiesInUse(engine, path);
     }
 
     ServiceRecorder services;

@@ -16,6 +16,7 @@
 #include "game/player/PlayerP.h"
 #include "game/player/triggers/PlayerTriggerManager.h"
 #include "tests/game/bots/framework/BotWorld.h"
+#include "tests/game/bots/support/PooledCopies.h"
 #include "tests/support/ServiceRecorder.h"
 
 // The bots' world with a player who notices trigger volumes as in the game (a trigger manager, so walking or
@@ -57,16 +58,7 @@ class BotArena : public BotWorld {
 
     // The copies of the pooled template at `prefab` handed out and not yet back.
     std::vector<VornExtension::RecylableObject*> InUse(const std::string& prefab) {
-        const auto* source =
-            engine::Resources::LoadPrefab(prefab)->GetComponent<VornExtension::RecylableObject>();
-        std::vector<VornExtension::RecylableObject*> found;
-        engine.Scenes().ForEachScene([&](engine::Scene& scene) {
-            for (engine::GameObject* root : scene.RootObjects())
-                for (auto* copy : root->GetComponentsInChildren<VornExtension::RecylableObject>())
-                    if (copy != source && copy->PoolName() == source->PoolName() && !copy->IsInPool())
-                        found.push_back(copy);
-        });
-        return found;
+        return PooledCopiesInUse(engine, prefab);
     }
 
     // One room of the game's content at the origin, its mesh built, the player at the room's start point.
